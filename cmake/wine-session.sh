@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts or stops the one Xvfb display and persistent wineserver that a test run shares.
+#   wine-session.sh start   (idempotent: reuses a live session)
+#   wine-session.sh stop    (stops only this session's own server and display)
+# State lives in build/wine: the private prefix and the display number.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+state=${BITRA_WINE_DIR:-$here/../build/wine}
+mkdir -p "$state"
+state=$(cd "$state" && pwd)
+export WINEPREFIX=$state/prefix WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+
+display_alive() {
+    [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null
+}
+
+start_display() {
+    local n=90
+    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+    echo $! >"$state/xvfb.pid"
+    echo ":$n" >"$state/display"
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && return 0; sleep 0.1; done
+    echo "Xvfb did not start on :$n" >&2; exit 1
+}
+
+init_prefix() {
+    [ -f "$WINEPREFIX/.bitra-ready" ] && return 0
+    rm -rf "$WINEPREFIX"
+    WINEARCH=win32 wineboot -i >/dev/null 2>&1 || wineboot -i >/dev/null 2>&1
+    wineserver -w
+    # "Courier New" must be a monospaced face; no window manager, so unmanaged windows close fast.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.bitra-ready"
+}
+
+case "${1:-}" in
+start)
+    display_alive || start_display
+    export DISPLAY=$(cat "$state/display")
+    init_prefix
+    # Detached from the caller's pipes: a test runner waits for every holder of its output.
+    wineserver -p </dev/null >/dev/null 2>&1 || true
+    # Start Wine's own background processes now, also detached, so no test run owns them.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    ;;
+stop)
+    if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+    if display_alive; then kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true; fi
+    rm -f "$state/xvfb.pid" "$state/display"
+    ;;
+*)
+    echo "usage: $0 start|stop" >&2; exit 2 ;;
+esac

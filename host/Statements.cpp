@@ -1,0 +1,178 @@
+#include "host/Statements.h"
+
+#include "host/HostWorld.h"
+#include "host/PageWindow.h"
+#include "host/ScriptText.h"
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace host {
+namespace {
+
+using Args = std::vector<std::string>; // the tokens after the statement's name
+
+int ParseInt(const std::string& text, const char* what)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') throw ScriptError(std::string(what) + " is not a number: " + text);
+    return static_cast<int>(value);
+}
+
+void NeedArgs(const Args& args, size_t least, size_t most, const char* usage)
+{
+    if (args.size() < least || args.size() > most) throw ScriptError(std::string("usage: ") + usage);
+}
+
+// The host's slot strings for one call: GlobalAlloc copies, freed by the host afterwards.
+class ParameterBlock {
+public:
+    explicit ParameterBlock(const Args& texts)
+    {
+        if (texts.size() > 10) throw ScriptError("an action takes at most ten slots");
+        for (size_t i = 0; i < texts.size(); ++i) {
+            slots_[i] = static_cast<char*>(GlobalAlloc(0, texts[i].size() + 1));
+            std::memcpy(slots_[i], texts[i].c_str(), texts[i].size() + 1);
+        }
+    }
+    ~ParameterBlock()
+    {
+        for (char* slot : slots_)
+            if (slot != nullptr && GlobalFree(slot) != nullptr) Fault("a slot string was freed twice");
+    }
+    char** Slots() { return slots_; }
+
+private:
+    char* slots_[10] = {};
+};
+
+const char* TruthText(const char* call, uint32_t eax)
+{
+    const uint8_t al = eax & 0xFF;
+    if (al > 1) Fault(std::string(call) + " returned AL=" + std::to_string(al) + ", not 0 or 1");
+    return al != 0 ? "True" : "False";
+}
+
+void RunAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
+{
+    ParameterBlock block(slots);
+    const uint32_t eax = plugin.ExecAction(number, block.Slots());
+    std::printf("%s -> %s\n", label.c_str(), TruthText("nbExecAction", eax));
+    PumpMessages();
+}
+
+void ObjectStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 5, 5, "Object NAME LEFT TOP WIDTH HEIGHT");
+    HWND window = CreateRectangle(ParseInt(args[1], "LEFT"), ParseInt(args[2], "TOP"),
+                                  ParseInt(args[3], "WIDTH"), ParseInt(args[4], "HEIGHT"));
+    World().objects.push_back({args[0], window});
+    PumpMessages();
+}
+
+void SetVarStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 2, 2, "SetVar NAME TEXT");
+    World().variables[args[0]] = args[1];
+}
+
+void ShowStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 1, 1, "Show NAME");
+    auto found = World().variables.find(args[0]);
+    const std::string text = found != World().variables.end() ? found->second : "";
+    std::printf("%s=%s\n", args[0].c_str(), Escape(text).c_str());
+}
+
+void ExecStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 1, 11, "Exec NUMBER [slot...]");
+    const int32_t number = ParseInt(args[0], "NUMBER");
+    RunAction(plugin, "Exec " + args[0], number, Args(args.begin() + 1, args.end()));
+}
+
+void EditStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 1, 11, "Edit NUMBER [slot...]");
+    ParameterBlock block(Args(args.begin() + 1, args.end()));
+    const uint32_t eax = plugin.EditAction(ParseInt(args[0], "NUMBER"), block.Slots());
+    std::printf("Edit %s -> %s\n", args[0].c_str(), TruthText("nbEditAction", eax));
+}
+
+void HostStatement(PluginModule& plugin, const Args& args)
+{
+    const char* usage = "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT true|false";
+    NeedArgs(args, 1, 4, usage);
+    if (args[0] == "NoInterfaceAccess" && args.size() == 1) {
+        plugin.RegisterInterfaceAccess(false);
+    } else if (args[0] == "OldVersion" && args.size() == 1) {
+        World().oldVersion = true;
+    } else if (args[0] == "Answer" && args.size() == 4 && (args[3] == "true" || args[3] == "false")) {
+        World().answers[ParseInt(args[1], "CODE")] = {args[2], args[3] == "true"};
+    } else {
+        throw ScriptError(std::string("usage: ") + usage);
+    }
+}
+
+// nbInitPlugIn again, with variables that hold host strings, as a host that reloads does.
+void InitStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 0, 0, "Init");
+    char* texts[3] = {};
+    for (char*& text : texts) ReplaceHostString(&text, "old host text");
+    plugin.InitPlugIn(0x5C0000, &texts[0], &texts[1], &texts[2]);
+    std::printf("Init -> name=%s author=%s description=%s\n", QuotedOrNull(texts[0]).c_str(),
+                QuotedOrNull(texts[1]).c_str(), QuotedOrNull(texts[2]).c_str());
+    for (char* text : texts)
+        if (text != nullptr && GlobalFree(text) != nullptr)
+            Fault("nbInitPlugIn left a string that is not GlobalAlloc memory");
+}
+
+void NbMessageStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 1, 1, "NbMessage CODE");
+    std::fflush(stdout);
+    plugin.Message(ParseInt(args[0], "CODE"));
+    std::printf("NbMessage %s -> returned\n", args[0].c_str());
+}
+
+void AboutStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 0, 0, "About");
+    plugin.About();
+    std::printf("About -> returned\n");
+}
+
+using Statement = std::function<void(PluginModule&, const Args&)>;
+
+const std::map<std::string, Statement>& StatementTable()
+{
+    static const std::map<std::string, Statement> table = {
+        {"Object", ObjectStatement},   {"SetVar", SetVarStatement},
+        {"Show", ShowStatement},       {"Exec", ExecStatement},
+        {"Edit", EditStatement},       {"Host", HostStatement},
+        {"Init", InitStatement},       {"NbMessage", NbMessageStatement},
+        {"About", AboutStatement},
+    };
+    return table;
+}
+
+} // namespace
+
+void RunStatement(PluginModule& plugin, const std::vector<std::string>& tokens)
+{
+    const std::string& name = tokens.front();
+    const Args args(tokens.begin() + 1, tokens.end());
+    if (auto statement = StatementTable().find(name); statement != StatementTable().end()) {
+        statement->second(plugin, args);
+        return;
+    }
+    auto action = World().actionNumbers.find(name);
+    if (action == World().actionNumbers.end()) throw ScriptError("unknown action " + name);
+    RunAction(plugin, name, action->second, args);
+}
+
+} // namespace host

@@ -1,0 +1,44 @@
+#include "plugin/ActionDispatch.h"
+
+#include "plugin/Actions.h"
+#include "plugin/HostServices.h"
+
+#include <exception>
+#include <iterator>
+
+namespace bitra {
+namespace {
+
+// Indexed by action number; 0 has no action.
+constexpr Action kActions[] = {
+    nullptr,       BitraCreate, BitraRemove, BitraLoad,         BitraSave,
+    BitraConfigure, BitraGetSettings, BitraFileToHex, BitraToFile, BitraUndo,
+    BitraRedo,     BitraFileToHexVar, BitraVarToFile,
+};
+
+void ReportErrorNoThrow(const char* message) noexcept
+{
+    try {
+        ReportError(message);
+    } catch (...) {
+        // Nothing is left to tell the host with; the result false still reaches it.
+    }
+}
+
+} // namespace
+
+bool ExecAction(int32_t number, char** slots) noexcept
+{
+    if (number <= 0 || number >= static_cast<int32_t>(std::size(kActions))) return false;
+    try {
+        kActions[number](ActionParams(slots));
+        return true;
+    } catch (const std::exception& error) {
+        ReportErrorNoThrow(error.what());
+    } catch (...) {
+        ReportErrorNoThrow("Unknown error.");
+    }
+    return false;
+}
+
+} // namespace bitra

@@ -1,0 +1,46 @@
+#pragma once
+// The services the host hands over at registration, and the checks built on them.
+// Plain module-wide values: everything runs on the host's user-interface thread.
+#include "plugin/HostAbi.h"
+
+#include <cstdint>
+#include <string>
+
+namespace bitra {
+
+struct HostServices {
+    AddActionService addAction = nullptr;
+    const void* secondHostPointer = nullptr; // kept, never used
+    GetVariableService getVariable = nullptr;
+    SetVariableService setVariable = nullptr;
+    InterfaceAccessService interfaceAccess = nullptr; // may stay null on old hosts
+    uint32_t scriptProcessor = 0;                     // kept, never used
+    uint32_t streamAccess = 0;                        // kept, never used
+    uint32_t hostValue = 0;                           // kept, never used
+};
+
+HostServices& Host();
+
+// Interface-access request codes.
+enum class HostRequest : int32_t { VersionProbe = 6, ObjectWindow = 7, SelectObject = 8,
+                                   SelectVariable = 14 };
+
+void SetHostVariable(const char* name, const std::string& value);
+// The host's text of a variable, copied at once; a null answer reads as empty.
+std::string GetHostVariable(const char* name);
+void ReportError(const std::string& message);
+
+// The message every action that needs the interface-access service reports on an old host.
+extern const char* const kNeedsNewerHost;
+
+// True when the interface-access service exists and answers the version probe.
+bool HostVersionOk();
+// Raises kNeedsNewerHost unless HostVersionOk().
+void RequireNewerHost();
+// The window handle of a host object, 0 when there is no such object. Raises EConvertError
+// when the host's answer is not integer text.
+uintptr_t LookupObjectWindow(const std::string& objectName);
+// Request with the text in the variable; on true, text takes the host's answer.
+bool HostSelectText(HostRequest code, std::string& text);
+
+} // namespace bitra

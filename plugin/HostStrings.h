@@ -1,0 +1,39 @@
+#pragma once
+#include <string_view>
+
+namespace bitra {
+
+// Strings the plug-in hands the host for keeps are GlobalAlloc memory (fixed, flags 0); the
+// host frees them with GlobalFree, and frees this way what it leaves in such a variable.
+
+// Frees the variable's old string, if any, then stores a fresh copy of text with its NUL.
+void HostStringAssign(char*& variable, std::string_view text);
+
+// Frees the variable's string, if any, and sets it to null.
+void HostStringRelease(char*& variable);
+
+} // namespace bitra
+
+#include <string>
+
+namespace bitra {
+
+// The string-pointer variable of one interface-access request: starts null or with a host
+// string copy of its text, and is released when it goes out of scope, also on an exception.
+class HostVariable {
+public:
+    HostVariable() = default;
+    explicit HostVariable(std::string_view text) { HostStringAssign(value_, text); }
+    ~HostVariable() { HostStringRelease(value_); }
+    HostVariable(const HostVariable&) = delete;
+    HostVariable& operator=(const HostVariable&) = delete;
+
+    char** Address() { return &value_; }
+    bool IsNull() const { return value_ == nullptr; }
+    std::string Text() const { return value_ != nullptr ? value_ : ""; }
+
+private:
+    char* value_ = nullptr;
+};
+
+} // namespace bitra

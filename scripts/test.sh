@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test suite: the native unit tests under ASan/UBSan, and the
+# cross-built unit and end-to-end tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-prereqs.sh
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows
