@@ -1,0 +1,84 @@
+// The files the editor reads and writes: existence, opening with sharing modes, create, read,
+// write, size, rename and delete, and the system's text for the last error. One implementation per
+// backend: win32 (CreateFileA and friends) and headless (POSIX).
+//
+// Protocol for errors: an operation that fails returns an invalid File, false or -1 and leaves the
+// system's last error code set; LastSystemErrorText() read right after it gives the reason.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+// An open file handle, closed when the File is destroyed. Move-only.
+class File {
+public:
+    File() = default;
+    File(File&& other) noexcept : handle_(std::exchange(other.handle_, kInvalidHandle)) {}
+    File& operator=(File&& other) noexcept
+    {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    // Reading, sharing read, write and delete access with everyone (deny none).
+    static File OpenForRead(const std::string& name);
+    // Reading and writing, sharing nothing: succeeds only when the file may be overwritten and no
+    // one else holds it without write sharing. The file must exist; it is neither created nor
+    // truncated.
+    static File OpenForReadWriteExclusive(const std::string& name);
+    // Creates the file, or truncates an existing one to 0 bytes; reading and writing, sharing
+    // nothing.
+    static File CreateExclusive(const std::string& name);
+
+    bool IsOpen() const { return handle_ != kInvalidHandle; }
+
+    // Reads up to count bytes at the file pointer; fewer only at the end of the file. Returns the
+    // number read, or -1 on error.
+    int32_t Read(void* buffer, int32_t count);
+    // Writes count bytes at the file pointer. Returns the number written (less than count only
+    // when the device refused the rest), or -1 on error.
+    int32_t Write(const void* buffer, int32_t count);
+    // Moves the file pointer to offset bytes from the start.
+    bool Seek(int64_t offset);
+    // The file's size in bytes, or -1 on error.
+    int64_t Size() const;
+    // Extends (with zeros) or truncates the file; the file pointer is unchanged.
+    bool SetSize(int64_t size);
+    // Closes the handle; false when the system reported an error (for a written file: its data
+    // may not have reached the disk). The File is invalid afterwards either way.
+    bool Close();
+
+private:
+    static constexpr std::intptr_t kInvalidHandle = -1;
+    explicit File(std::intptr_t handle) : handle_(handle) {}
+
+    std::intptr_t handle_ = kInvalidHandle;
+};
+
+// True when a file (not a directory) of that name exists. For a directory the last error is set
+// to the error that opening it as a file gives (access denied, or "is a directory").
+bool FileExists(const std::string& name);
+
+// Renames oldName to newName. Fails, and leaves both in place, when newName already exists.
+bool RenameFile(const std::string& oldName, const std::string& newName);
+
+// Deletes the file.
+bool RemoveFile(const std::string& name);
+
+// The calling thread's last system error code (GetLastError or errno).
+uint32_t LastSystemErrorCode();
+
+// The system's text for an error code, without trailing line breaks, blanks or period: messages
+// that embed it add their own punctuation.
+std::string SystemErrorText(uint32_t code);
+
+// SystemErrorText(LastSystemErrorCode()).
+std::string LastSystemErrorText();
+
+}  // namespace platform

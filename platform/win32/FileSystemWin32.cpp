@@ -1,0 +1,162 @@
+// The file interface on Win32: CreateFileA with explicit sharing modes, FormatMessageA texts.
+#include "platform/FileSystem.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+HANDLE Native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+std::intptr_t OpenHandle(const std::string& name, DWORD access, DWORD share, DWORD disposition)
+{
+    const HANDLE handle = ::CreateFileA(name.c_str(), access, share, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+
+// Win32 transfers at most a DWORD per call; the callers' counts are 32-bit signed, so one call
+// covers them, but a call may still transfer less (pipes, full disks): loop until done.
+template <typename Transfer>
+int32_t TransferAll(int32_t count, Transfer transfer)
+{
+    int32_t done = 0;
+    while (done < count) {
+        DWORD moved = 0;
+        if (!transfer(done, static_cast<DWORD>(count - done), &moved)) {
+            return -1;
+        }
+        if (moved == 0) {
+            break;
+        }
+        done += static_cast<int32_t>(moved);
+    }
+    return done;
+}
+
+std::string TrimTrailingPunctuation(std::string text)
+{
+    while (!text.empty() && std::strchr("\r\n .", text.back()) != nullptr) {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+File::~File() { Close(); }
+
+File File::OpenForRead(const std::string& name)
+{
+    return File(OpenHandle(name, GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING));
+}
+
+File File::OpenForReadWriteExclusive(const std::string& name)
+{
+    return File(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING));
+}
+
+File File::CreateExclusive(const std::string& name)
+{
+    return File(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
+}
+
+int32_t File::Read(void* buffer, int32_t count)
+{
+    auto* bytes = static_cast<char*>(buffer);
+    return TransferAll(count, [&](int32_t done, DWORD wanted, DWORD* moved) {
+        return ::ReadFile(Native(handle_), bytes + done, wanted, moved, nullptr) != FALSE;
+    });
+}
+
+int32_t File::Write(const void* buffer, int32_t count)
+{
+    const auto* bytes = static_cast<const char*>(buffer);
+    return TransferAll(count, [&](int32_t done, DWORD wanted, DWORD* moved) {
+        return ::WriteFile(Native(handle_), bytes + done, wanted, moved, nullptr) != FALSE;
+    });
+}
+
+bool File::Seek(int64_t offset)
+{
+    LARGE_INTEGER distance{};
+    distance.QuadPart = offset;
+    return ::SetFilePointerEx(Native(handle_), distance, nullptr, FILE_BEGIN) != FALSE;
+}
+
+int64_t File::Size() const
+{
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(Native(handle_), &size)) {
+        return -1;
+    }
+    return size.QuadPart;
+}
+
+bool File::SetSize(int64_t size)
+{
+    LARGE_INTEGER zero{};
+    LARGE_INTEGER current{};
+    if (!::SetFilePointerEx(Native(handle_), zero, &current, FILE_CURRENT)) {
+        return false;
+    }
+    LARGE_INTEGER end{};
+    end.QuadPart = size;
+    const bool resized = ::SetFilePointerEx(Native(handle_), end, nullptr, FILE_BEGIN) &&
+                         ::SetEndOfFile(Native(handle_));
+    const DWORD error = ::GetLastError();
+    ::SetFilePointerEx(Native(handle_), current, nullptr, FILE_BEGIN);
+    ::SetLastError(error);
+    return resized;
+}
+
+bool File::Close()
+{
+    if (!IsOpen()) {
+        return true;
+    }
+    return ::CloseHandle(Native(std::exchange(handle_, kInvalidHandle))) != FALSE;
+}
+
+bool FileExists(const std::string& name)
+{
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        // What CreateFileA reports for a directory opened as a file.
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    return true;
+}
+
+bool RenameFile(const std::string& oldName, const std::string& newName)
+{
+    return ::MoveFileA(oldName.c_str(), newName.c_str()) != FALSE;
+}
+
+bool RemoveFile(const std::string& name) { return ::DeleteFileA(name.c_str()) != FALSE; }
+
+uint32_t LastSystemErrorCode() { return ::GetLastError(); }
+
+std::string SystemErrorText(uint32_t code)
+{
+    char text[512] = {};
+    const DWORD length =
+        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                         0, text, sizeof text, nullptr);
+    if (length == 0) {
+        return "System error " + std::to_string(code);
+    }
+    return TrimTrailingPunctuation(std::string(text, length));
+}
+
+std::string LastSystemErrorText() { return SystemErrorText(LastSystemErrorCode()); }
+
+}  // namespace platform

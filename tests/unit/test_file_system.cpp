@@ -1,0 +1,192 @@
+#include "editor/QzHExceptions.h"
+#include "editor/QzHFileStream.h"
+#include "platform/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/unit/TempDir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+#ifdef _WIN32
+constexpr uint32_t kFileNotFound = 2;   // ERROR_FILE_NOT_FOUND
+constexpr uint32_t kIsADirectory = 5;   // ERROR_ACCESS_DENIED, as CreateFileA gives for a directory
+#else
+constexpr uint32_t kFileNotFound = ENOENT;
+constexpr uint32_t kIsADirectory = EISDIR;
+#endif
+
+constexpr int64_t kTwoGiB = int64_t{1} << 31;
+
+TEST(FileSystem, CreatesWritesReadsAndResizes)
+{
+    TempDir dir;
+    const std::string name = dir.Path("data.bin");
+    const Bytes bytes = PatternBytes(100000, 1);
+    {
+        platform::File file = platform::File::CreateExclusive(name);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(file.Write(bytes.data(), static_cast<int32_t>(bytes.size())), 100000);
+        EXPECT_EQ(file.Size(), 100000);
+        EXPECT_TRUE(file.SetSize(10));
+        EXPECT_TRUE(file.SetSize(20));
+        EXPECT_EQ(file.Size(), 20);
+        EXPECT_TRUE(file.Close());
+        EXPECT_FALSE(file.IsOpen());
+    }
+    Bytes expected(bytes.begin(), bytes.begin() + 10);
+    expected.resize(20, 0);
+    EXPECT_EQ(ReadWholeFile(name), expected);
+
+    platform::File file = platform::File::OpenForRead(name);
+    ASSERT_TRUE(file.IsOpen());
+    ASSERT_TRUE(file.Seek(5));
+    Bytes back(30, 0xCC);
+    EXPECT_EQ(file.Read(back.data(), 30), 15);
+    EXPECT_EQ(Bytes(back.begin(), back.begin() + 15), Bytes(expected.begin() + 5, expected.end()));
+}
+
+TEST(FileSystem, CreateTruncatesAnExistingFile)
+{
+    TempDir dir;
+    const std::string name = dir.Path("old.bin");
+    WriteWholeFile(name, PatternBytes(500));
+    EXPECT_TRUE(platform::File::CreateExclusive(name).IsOpen());
+    EXPECT_TRUE(ReadWholeFile(name).empty());
+}
+
+TEST(FileSystem, AMissingFileReportsTheSystemsReason)
+{
+    TempDir dir;
+    const std::string name = dir.Path("missing.bin");
+    EXPECT_FALSE(platform::FileExists(name));
+    EXPECT_EQ(platform::LastSystemErrorText(), platform::SystemErrorText(kFileNotFound));
+    EXPECT_FALSE(platform::File::OpenForRead(name).IsOpen());
+    EXPECT_EQ(platform::LastSystemErrorCode(), kFileNotFound);
+    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(name).IsOpen());
+    EXPECT_FALSE(platform::FileExists(name)) << "the writability test must not create the file";
+}
+
+TEST(FileSystem, ADirectoryIsNotAFile)
+{
+    TempDir dir;
+    const std::string name = dir.Path("sub");
+    ASSERT_TRUE(std::filesystem::create_directory(name));
+    EXPECT_FALSE(platform::FileExists(name));
+    EXPECT_EQ(platform::LastSystemErrorCode(), kIsADirectory);
+    EXPECT_FALSE(platform::File::OpenForRead(name).IsOpen());
+}
+
+TEST(FileSystem, SystemErrorTextsCarryNoTrailingPunctuation)
+{
+    for (const uint32_t code : {kFileNotFound, kIsADirectory}) {
+        const std::string text = platform::SystemErrorText(code);
+        ASSERT_FALSE(text.empty()) << code;
+        EXPECT_EQ(std::string("\r\n. ").find(text.back()), std::string::npos) << '"' << text << '"';
+    }
+}
+
+TEST(FileSystem, RenameRefusesToReplaceAnExistingFile)
+{
+    TempDir dir;
+    const std::string first = dir.Path("first.bin");
+    const std::string second = dir.Path("second.bin");
+    const std::string third = dir.Path("third.bin");
+    WriteWholeFile(first, {1});
+    WriteWholeFile(second, {2});
+    EXPECT_FALSE(platform::RenameFile(first, second));
+    EXPECT_EQ(ReadWholeFile(first), Bytes{1});
+    EXPECT_EQ(ReadWholeFile(second), Bytes{2});
+    EXPECT_TRUE(platform::RenameFile(first, third));
+    EXPECT_FALSE(platform::FileExists(first));
+    EXPECT_EQ(ReadWholeFile(third), Bytes{1});
+    EXPECT_TRUE(platform::RemoveFile(third));
+    EXPECT_FALSE(platform::FileExists(third));
+    EXPECT_FALSE(platform::RemoveFile(third));
+}
+
+TEST(TQzHFileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
+{
+    TempDir dir;
+    const std::string name = dir.Path("missing.bin");
+    try {
+        TQzHFileStream::OpenForRead(name);
+        FAIL() << "no exception";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open " + name + ".\r\n(" + platform::SystemErrorText(kFileNotFound) +
+                      ".)");
+    }
+}
+
+TEST(TQzHFileStream, CreateInAMissingDirectoryRaisesCannotCreate)
+{
+    TempDir dir;
+    const std::string name = dir.Path("no-such-dir/out.bin");
+    try {
+        TQzHFileStream::Create(name);
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        const std::string message = error.what();
+        const std::string start = "Cannot create file \"" + name + "\". ";
+        EXPECT_EQ(message.substr(0, start.size()), start);
+        EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
+    }
+}
+
+TEST(TQzHFileStream, ReadsWritesSeeksAndResizesLikeAStream)
+{
+    TempDir dir;
+    const std::string name = dir.Path("stream.bin");
+    const Bytes bytes = PatternBytes(70000, 2);
+    {
+        TQzHFileStream stream = TQzHFileStream::Create(name);
+        stream.WriteBuffer(bytes.data(), 70000);
+        EXPECT_EQ(stream.Position(), 70000);
+        EXPECT_EQ(stream.Size(), 70000);
+        EXPECT_EQ(stream.Seek(-100, soEnd), 69900);
+        stream.SetSize(80000);
+        EXPECT_EQ(stream.Position(), 69900);
+        stream.Close();
+    }
+    TQzHFileStream stream = TQzHFileStream::OpenForRead(name);
+    EXPECT_EQ(stream.Size(), 80000);
+    stream.SetPosition(10);
+    Bytes back(69990);
+    stream.ReadBuffer(back.data(), 69990);
+    EXPECT_EQ(back, Bytes(bytes.begin() + 10, bytes.end()));
+    Bytes zeros(10000, 0xCC);
+    stream.ReadBuffer(zeros.data(), 10000);
+    EXPECT_EQ(zeros, Bytes(10000, 0));
+    uint8_t byte = 0;
+    EXPECT_THROW(stream.ReadBuffer(&byte, 1), EReadError);
+}
+
+TEST(TQzHFileStream, RefusesAFileOfTwoGibibytesOrMore)
+{
+    TempDir dir;
+    const std::string name = dir.Path("huge.bin");
+    {
+        platform::File file = platform::File::CreateExclusive(name);
+        ASSERT_TRUE(file.IsOpen());
+        if (!file.SetSize(kTwoGiB)) {
+            GTEST_SKIP() << "this file system cannot hold a sparse 2 GiB file";
+        }
+    }
+    try {
+        TQzHFileStream::OpenForRead(name);
+        FAIL() << "no exception";
+    } catch (const EQzHException& error) {
+        EXPECT_EQ(std::string(error.what()), FileTooLargeMessage(name));
+        EXPECT_NE(std::string(error.what()).find(name), std::string::npos);
+    }
+}
+
+}  // namespace
