@@ -3,7 +3,9 @@
 #include "plugin/Actions.h"
 #include "plugin/HostServices.h"
 
+#include <cstring>
 #include <exception>
+#include <new>
 #include <iterator>
 
 namespace bitra {
@@ -33,6 +35,10 @@ bool ExecAction(int32_t number, char** slots) noexcept
     try {
         kActions[number](ActionParams(slots));
         return true;
+    } catch (const std::bad_alloc& error) {
+        // The library's own text says nothing to an author; a sized failure keeps its text.
+        const bool plain = std::strcmp(error.what(), std::bad_alloc().what()) == 0;
+        ReportErrorNoThrow(plain ? "Out of memory." : error.what());
     } catch (const std::exception& error) {
         ReportErrorNoThrow(error.what());
     } catch (...) {

@@ -29,11 +29,7 @@ void BitraLoad(const ActionParams&) { NotAvailable("BitraLoad"); }
 void BitraSave(const ActionParams&) { NotAvailable("BitraSave"); }
 void BitraConfigure(const ActionParams&) { NotAvailable("BitraConfigure"); }
 void BitraGetSettings(const ActionParams&) { NotAvailable("BitraGetSettings"); }
-void BitraFileToHex(const ActionParams&) { NotAvailable("BitraFileToHex"); }
-void BitraToFile(const ActionParams&) { NotAvailable("BitraToFile"); }
 void BitraUndo(const ActionParams&) { NotAvailable("BitraUndo"); }
 void BitraRedo(const ActionParams&) { NotAvailable("BitraRedo"); }
-void BitraFileToHexVar(const ActionParams&) { NotAvailable("BitraFileToHexVar"); }
-void BitraVarToFile(const ActionParams&) { NotAvailable("BitraVarToFile"); }
 
 } // namespace bitra

@@ -4,6 +4,8 @@
 # In a fresh working directory: NAME.setup.sh (if any) prepares files, bitrahost.exe runs the
 # script (with --trace when its first line is "#trace"), and NAME.check.sh (if any) checks the
 # files left behind. The transcript is stdout, then "exit=N", then stderr lines as "stderr: ...".
+# A line of NAME.expected that starts with "re:" is an extended regular expression the
+# transcript's line must match whole (for the system's own words in error messages).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 script=$2
@@ -22,8 +24,21 @@ set +e
 status=$?
 set -e
 { cat stdout.txt; echo "exit=$status"; sed 's/^/stderr: /' stderr.txt; } | tr -d '\r' >transcript.txt
-if ! diff -u "$dir/$name.expected" transcript.txt; then
-    echo "transcript differs from $name.expected" >&2
+# Same line count, and each line equal or matching its "re:" pattern.
+matches() {
+    local expected=$1 actual=$2 want got
+    [ "$(wc -l <"$expected")" -eq "$(wc -l <"$actual")" ] || return 1
+    while IFS= read -r want <&3 && IFS= read -r got <&4; do
+        if [[ $want == re:* ]]; then
+            [[ $got =~ ^${want#re:}$ ]] || return 1
+        else
+            [ "$want" == "$got" ] || return 1
+        fi
+    done 3<"$expected" 4<"$actual"
+}
+if ! matches "$dir/$name.expected" transcript.txt; then
+    diff -u "$dir/$name.expected" transcript.txt >&2 || true
+    echo "transcript does not match $name.expected" >&2
     exit 1
 fi
 [ -f "$dir/$name.check.sh" ] && bash "$dir/$name.check.sh"

@@ -1,0 +1,3 @@
+mkdir subdir
+printf 'AB' >good.hex
+printf '\x01' >one.bin
