@@ -10,3 +10,5 @@ ctest --preset native
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 ctest --preset windows
+# A short run of every fuzz target; scripts/fuzz.sh 3600 is the long run.
+bash scripts/fuzz.sh 15
