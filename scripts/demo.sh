@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything for Windows and runs the demo through the host stand-in under Wine.
+# Builds everything for Windows and runs the demo through the host stand-in under Wine:
+# the plug-in registers its actions, then converts demo/sample.bin to hex text and back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-prereqs.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+rm -rf build/demo
 mkdir -p build/demo
-cp demo/demo.nbs build/demo/
+cp demo/demo.nbs demo/sample.bin build/demo/
 cd build/demo
 trap '../../cmake/wine-session.sh stop' EXIT
 ../../cmake/wine-run.sh ../windows/bitrahost.exe --trace demo.nbs
+cmp sample.bin sample.copy.bin && cmp sample.bin sample.var.bin
+echo "round trip: sample.bin -> sample.hex ($(stat -c %s sample.hex) hex digits) -> identical copies"
