@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -23,10 +24,13 @@ std::intptr_t OpenHandle(const std::string& name, DWORD access, DWORD share, DWO
 template <typename Transfer>
 int32_t TransferAll(int32_t count, Transfer transfer)
 {
+    // One huge WriteFile can stall for long stretches on some disks; 1 MiB calls keep the
+    // system's write-back flowing while the caller still makes a single call.
+    constexpr int32_t kMaxCall = 1 << 20;
     int32_t done = 0;
     while (done < count) {
         DWORD moved = 0;
-        if (!transfer(done, static_cast<DWORD>(count - done), &moved)) {
+        if (!transfer(done, static_cast<DWORD>(std::min(count - done, kMaxCall)), &moved)) {
             return -1;
         }
         if (moved == 0) {

@@ -1,0 +1,289 @@
+// The window class of controls and its window procedure: a thunk that finds the Win32WindowPort
+// bound to the window and turns each message into a typed Control handler call.
+#include <windows.h>
+
+#include "platform/win32/GdiBitmap.h"
+#include "platform/win32/Win32WindowPort.h"
+
+namespace platform::win32
+{
+
+namespace
+{
+
+constexpr const char* kControlClassName = "BitraEditControl";
+
+int32_t SignedLow(LPARAM value)
+{
+    return static_cast<int16_t>(LOWORD(value));
+}
+int32_t SignedHigh(LPARAM value)
+{
+    return static_cast<int16_t>(HIWORD(value));
+}
+
+// The modifier keys and buttons of a mouse message's wParam; Alt is not in it.
+ShiftState MouseShiftState(WPARAM keys)
+{
+    ShiftState shift = 0;
+    shift |= (keys & MK_SHIFT) != 0 ? kShiftShift : 0;
+    shift |= (keys & MK_CONTROL) != 0 ? kShiftCtrl : 0;
+    shift |= (keys & MK_LBUTTON) != 0 ? kShiftLeftButton : 0;
+    shift |= (keys & MK_RBUTTON) != 0 ? kShiftRightButton : 0;
+    shift |= (keys & MK_MBUTTON) != 0 ? kShiftMiddleButton : 0;
+    shift |= ::GetKeyState(VK_MENU) < 0 ? kShiftAlt : 0;
+    return shift;
+}
+
+ShiftState KeyShiftState()
+{
+    ShiftState shift = 0;
+    shift |= ::GetKeyState(VK_SHIFT) < 0 ? kShiftShift : 0;
+    shift |= ::GetKeyState(VK_CONTROL) < 0 ? kShiftCtrl : 0;
+    shift |= ::GetKeyState(VK_MENU) < 0 ? kShiftAlt : 0;
+    return shift;
+}
+
+std::optional<ScrollCode> ToScrollCode(WORD code)
+{
+    switch (code) {
+    case SB_LINEUP:
+        return ScrollCode::LineUp;
+    case SB_LINEDOWN:
+        return ScrollCode::LineDown;
+    case SB_PAGEUP:
+        return ScrollCode::PageUp;
+    case SB_PAGEDOWN:
+        return ScrollCode::PageDown;
+    case SB_THUMBPOSITION:
+        return ScrollCode::ThumbPosition;
+    case SB_THUMBTRACK:
+        return ScrollCode::ThumbTrack;
+    case SB_TOP:
+        return ScrollCode::Top;
+    case SB_BOTTOM:
+        return ScrollCode::Bottom;
+    case SB_ENDSCROLL:
+        return ScrollCode::EndScroll;
+    default:
+        return std::nullopt;
+    }
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* port = static_cast<Win32WindowPort*>(
+            reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(port));
+        port->Attach(hwnd);
+    }
+    auto* port = reinterpret_cast<Win32WindowPort*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (port == nullptr) {
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        // Destroyed from outside (with its parent): the control lives on without a window.
+        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        port->Detach();
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    // Nothing may unwind through the system's frames: a failing handler leaves the message to
+    // the default handling.
+    try {
+        return port->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+const char* RegisterControlClass()
+{
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    // Double clicks arrive as WM_LBUTTONDBLCLK, which the handlers see as kShiftDoubleClick.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = ControlWindowProc;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kControlClassName;
+    // A class left registered by an earlier load of this module at the same address has this
+    // same procedure, so ERROR_CLASS_ALREADY_EXISTS needs nothing more.
+    ::RegisterClassExA(&windowClass);
+    return kControlClassName;
+}
+
+} // namespace
+
+const char* ControlWindowClass()
+{
+    static const char* const name = RegisterControlClass();
+    return name;
+}
+
+LRESULT Win32WindowPort::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER) {
+        intptr_t result = 0;
+        if (control_.CustomMessage(message, wParam, lParam, result)) {
+            return result;
+        }
+        return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+    }
+    if (const std::optional<LRESULT> result = HandleMouseMessage(message, wParam, lParam)) {
+        return *result;
+    }
+    if (const std::optional<LRESULT> result = HandleKeyMessage(message, wParam, lParam)) {
+        return *result;
+    }
+    switch (message) {
+    case WM_PAINT:
+        PaintUpdateRegion();
+        return 0;
+    case WM_PRINTCLIENT:
+        PrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ERASEBKGND:
+        // Paint covers every pixel; erasing first would only flicker.
+        return 1;
+    case WM_SIZE:
+        control_.Resize();
+        return 0;
+    case WM_SETFOCUS:
+        control_.FocusGained();
+        return 0;
+    case WM_KILLFOCUS:
+        control_.FocusLost();
+        return 0;
+    case WM_TIMER:
+        control_.Timer(static_cast<uint32_t>(wParam));
+        return 0;
+    case WM_VSCROLL:
+        return HandleScrollMessage(ScrollBarKind::Vertical, wParam);
+    case WM_HSCROLL:
+        return HandleScrollMessage(ScrollBarKind::Horizontal, wParam);
+    case WM_SETCURSOR:
+        return HandleSetCursor(wParam, lParam);
+    case WM_CAPTURECHANGED:
+        control_.CaptureLost();
+        return 0;
+    default:
+        return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+    }
+}
+
+std::optional<LRESULT> Win32WindowPort::HandleMouseMessage(UINT message, WPARAM wParam,
+                                                           LPARAM lParam)
+{
+    const ShiftState shift = MouseShiftState(wParam);
+    const int32_t x = SignedLow(lParam);
+    const int32_t y = SignedHigh(lParam);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: {
+        const bool left = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+        const bool right = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+        const bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+                                 message == WM_MBUTTONDBLCLK;
+        const MouseButton button = left    ? MouseButton::Left
+                                   : right ? MouseButton::Right
+                                           : MouseButton::Middle;
+        control_.MouseDown(button, doubleClick ? shift | kShiftDoubleClick : shift, x, y);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        control_.MouseUp(MouseButton::Left, shift, x, y);
+        return 0;
+    case WM_RBUTTONUP:
+        control_.MouseUp(MouseButton::Right, shift, x, y);
+        return 0;
+    case WM_MBUTTONUP:
+        control_.MouseUp(MouseButton::Middle, shift, x, y);
+        return 0;
+    case WM_MOUSEMOVE:
+        control_.MouseMove(shift, x, y);
+        return 0;
+    case WM_MOUSEWHEEL: {
+        // The wheel's point is in screen pixels.
+        POINT point{x, y};
+        ::ScreenToClient(hwnd_, &point);
+        const int32_t delta = static_cast<int16_t>(HIWORD(wParam));
+        if (control_.MouseWheel(MouseShiftState(LOWORD(wParam)), delta, Point{point.x, point.y})) {
+            return 0;
+        }
+        return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> Win32WindowPort::HandleKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        KeyCode key = static_cast<KeyCode>(wParam);
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+            control_.KeyDown(key, KeyShiftState());
+        } else {
+            control_.KeyUp(key, KeyShiftState());
+        }
+        // System keys not consumed keep their meaning (Alt+F4, menu keys).
+        const bool system = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+        return system && key != 0 ? ::DefWindowProcA(hwnd_, message, wParam, lParam) : 0;
+    }
+    case WM_CHAR: {
+        char character = static_cast<char>(wParam);
+        control_.KeyPress(character);
+        return 0;
+    }
+    case WM_GETDLGCODE: {
+        const DialogKeys wanted = control_.WantedDialogKeys();
+        LRESULT code = 0;
+        code |= (wanted & kWantArrows) != 0 ? DLGC_WANTARROWS : 0;
+        code |= (wanted & kWantTab) != 0 ? DLGC_WANTTAB : 0;
+        code |= (wanted & kWantChars) != 0 ? DLGC_WANTCHARS : 0;
+        code |= (wanted & kWantAllKeys) != 0 ? DLGC_WANTALLKEYS : 0;
+        return code;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+LRESULT Win32WindowPort::HandleScrollMessage(ScrollBarKind bar, WPARAM wParam)
+{
+    const std::optional<ScrollCode> code = ToScrollCode(LOWORD(wParam));
+    if (!code) {
+        return 0;
+    }
+    // The message carries 16 bits of the thumb position; the bar itself keeps all 32.
+    int32_t position = HIWORD(wParam);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_TRACKPOS;
+    ::GetScrollInfo(hwnd_, bar == ScrollBarKind::Vertical ? SB_VERT : SB_HORZ, &info);
+    if (info.nMax > 0xFFFF) {
+        position = info.nTrackPos;
+    }
+    control_.Scroll(bar, *code, position);
+    return 0;
+}
+
+LRESULT Win32WindowPort::HandleSetCursor(WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
+        ApplyPointerShape();
+        return TRUE;
+    }
+    return ::DefWindowProcA(hwnd_, WM_SETCURSOR, wParam, lParam);
+}
+
+} // namespace platform::win32
