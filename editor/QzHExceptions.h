@@ -13,6 +13,12 @@ public:
     explicit EQzHException(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A value that cannot be converted or assigned.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // Errors of the stream library: files that cannot be opened or created, short reads and writes.
 class EStreamError : public std::runtime_error {
 public:

@@ -1,16 +1,23 @@
-// TCustomQzHexEditor: the hex editor control. Its methods live in several files by concern; this
-// header declares the data core (document state, file and stream I/O, hex text, modified-byte map)
-// and the view hooks that the data core calls.
+// TCustomQzHexEditor: the hex editor control. Its methods live in several files by concern:
+// construction, document (file and stream I/O, hex text, modified-byte map), layout, position and
+// selection, editing modes, editing operations, undo and redo.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/ModifiedByteMap.h"
+#include "editor/OffsetFormat.h"
+#include "editor/QzHColors.h"
 #include "editor/QzHMemoryStream.h"
+#include "editor/QzHUndoStorage.h"
+#include "editor/Translation.h"
+#include "platform/CellGrid.h"
 #include "platform/Cursor.h"
 
 class TCustomQzHexEditor;
@@ -24,23 +31,52 @@ using TQzHProgressEvent =
 
 using TQzHNotifyEvent = std::function<void(TCustomQzHexEditor& sender)>;
 
-class TCustomQzHexEditor {
+// A grid cell's byte: its offset and whether the cell is in the character pane.
+struct TQzHCellOffset {
+    int32_t offset = 0;
+    bool inCharPane = false;
+};
+
+// One of the ten bookmarks: an offset (-1 when unset) and the pane it was set in.
+struct TQzHBookmark {
+    int32_t offset = -1;
+    bool inCharPane = false;
+};
+
+enum TQzHCaretKind : uint8_t { ckFull, ckLeft, ckBottom, ckAuto };
+
+// The bytes that the selection operations act on, start to end (exclusive), and the cell from
+// which the caret is placed after they are removed.
+struct TQzHSelectionRange {
+    int32_t start = 0;
+    int32_t end = 0;
+    platform::GridCoord cell;
+};
+
+// The hex editor control: a cell grid with an offset gutter (column 0), a spacer (column 1), two
+// digit cells per byte, a pane separator, one character cell per byte; a ruler (row 0), a spacer
+// (row 1) and one row per BytesPerRow bytes from row 2. Its methods live in several files by
+// concern: document (file and stream I/O, hex text), layout, position and selection.
+class TCustomQzHexEditor : public platform::CellGrid {
 public:
     // The FileName of an editor whose document has not been started yet.
     static constexpr const char* kNoDocumentName = "---";
+    static constexpr int32_t kBookmarkCount = 10;
 
     TCustomQzHexEditor();
-    virtual ~TCustomQzHexEditor();
-    TCustomQzHexEditor(const TCustomQzHexEditor&) = delete;
-    TCustomQzHexEditor& operator=(const TCustomQzHexEditor&) = delete;
+    ~TCustomQzHexEditor() override;
 
     // Ends every change of the data or the document (not saving): fires OnChange.
     virtual void Changed();
     // Called by SaveToFile before it overwrites the document's own file. Raises EFOpenError
     // "Cannot save readonly file %s." while FileReadOnly is set.
     virtual void PrepareOverwrite();
+    // The gutter text of an offset under OffsetFormat.
+    virtual std::string GetOffsetText(uint32_t offset) const;
+    // GetOffsetText, or plain upper-case hex when no offset format is set.
+    virtual std::string GetPositionText(uint32_t offset) const;
 
-    // Document state.
+    // ---- Document state.
     int32_t DataSize() const;
     const std::string& FileName() const { return fileName_; }
     bool Modified() const { return modified_; }
@@ -67,7 +103,8 @@ public:
     // Empties the data and starts a read-only document named title, or "Untitled".
     void NewDocument(const std::string& title);
 
-    // The whole data as hex text; writing replaces the whole data with the decoded bytes.
+    // The whole data as hex text; writing replaces the whole data with the decoded bytes, as one
+    // undoable step (ReplaceSelection of everything).
     std::string AsHex() const;
     void SetAsHex(std::string_view text);
 
@@ -75,23 +112,207 @@ public:
     void PushWaitCursor();
     void PopWaitCursor();
 
-    // View hooks that the data core calls.
-    bool InsertMode() const;
+    // ---- Layout.
+    int32_t BytesPerRow() const { return bytesPerRow_; }
+    // 1..256, else "Invalid bytes per line argument"; keeps the caret's byte, pane and digit
+    // cell and the selection.
+    void SetBytesPerRow(int32_t value);
+    int32_t BytesPerColumn() const { return digitCellsPerGroup_ / 2; }
+    // 1..256, else "Invalid bytes per column argument".
+    void SetBytesPerColumn(int32_t value);
+    // Column 0's width in pixels, or -1 for the automatic width.
+    int32_t GutterWidth() const { return gutterWidth_; }
+    void SetGutterWidth(int32_t value);
+    bool ShowRuler() const { return showRuler_; }
+    void SetShowRuler(bool value);
+    bool HexLowerCase() const { return hexLowerCase_; }
+    void SetHexLowerCase(bool value);
+    const std::string& OffsetFormat() const { return offsetFormat_.FormatText(); }
+    // Raises the format's error for a text that does not parse; the previous format stays.
+    void SetOffsetFormat(const std::string& text);
+    TQzHColors& Colors() { return colors_; }
+    const TQzHColors& Colors() const { return colors_; }
+    void SetColors(const TQzHColors& colors) { colors_.Assign(colors); }
+    static std::string Version() { return "October 25, 2002"; }
+    // The character width w (-1 before the first measurement) and the data row height.
+    int32_t CharWidth() const { return charWidth_; }
+    int32_t DataRowHeight() const { return rowHeight_; }
+    // "0123456789ABCDEF", in lower case while HexLowerCase is on.
+    char HexDigit(int32_t value) const { return hexDigits_[value & 0x0F]; }
+
+    void RecalcMetrics();
     void RecalcGrid();
-    void Invalidate();
-    void ClearUndo();
+    void RecalcGutterWidth();
+
+    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
+    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
+    int32_t RowAtOffset(int32_t offset) const { return offset / bytesPerRow_ + 2; }
+    // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
+    // cell's character cell.
+    int32_t OtherPaneColumn(int32_t col) const;
+    bool IsCharPaneColumn(int32_t col) const { return col > 2 * bytesPerRow_ + 2; }
+    int32_t SeparatorColumn() const { return 2 * bytesPerRow_ + 2; }
+    int32_t LastHexColumn() const { return 2 * bytesPerRow_ + 1; }
+    int32_t FirstCharColumn() const { return 2 * bytesPerRow_ + 3; }
+    bool InCharPane() const;
+    void SetInCharPane(bool value);
+
+    // ---- Caret and selection.
+    int32_t CaretOffset() const;
+    bool HasSelection() const { return selAnchor_ >= 0; }
+    int32_t SelectionAnchor() const { return selAnchor_; }
+    int32_t SelectionStart() const;
+    // 0 .. DataSize - 1, else "Invalid selection start"; cancels the selection and moves the caret.
+    void SetSelectionStart(int32_t offset);
+    int32_t SelectionEnd() const;
+    // -1 .. DataSize - 1, else "Invalid selection end"; selects from the caret's byte.
+    void SetSelectionEnd(int32_t offset);
+    int32_t SelectionLength() const;
+    // The lower and higher selected offsets (-1 without a selection).
+    int32_t SelStart() const { return selStart_; }
+    int32_t SelEnd() const { return selEnd_; }
+    bool IsSelected(int32_t offset) const
+    {
+        return selAnchor_ >= 0 && offset >= selStart_ && offset <= selEnd_;
+    }
+    void SelectRange(int32_t anchor, int32_t other);
+    void ExtendSelection(int32_t fromCol, int32_t fromRow, int32_t toRow, int32_t toCol);
     void CancelSelection(bool repaint);
+    void InvalidateRange(int32_t firstOffset, int32_t lastOffset);
+    void SelectAll();
+    int32_t Seek(int32_t offset, int32_t origin);
+    // Stores the selection with each value clamped into -1 .. DataSize - 1.
+    void StoreSelection(int32_t anchor, int32_t start, int32_t end);
+    bool SelectionExtension() const { return extendSelection_; }
+    void SetSelectionExtension(bool value) { extendSelection_ = value; }
+    int32_t SelectionOrigin() const { return selectionOrigin_; }
+
+    // ---- Bookmarks.
+    const TQzHBookmark& Bookmark(int32_t index) const { return bookmarks_.at(index); }
+    // Index 0..9, else "Invalid bookmark index"; setting the same offset and pane again clears it.
+    void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
+    // After data was inserted (delta > 0) or removed (delta < 0) at from.
+    void AdjustBookmarks(int32_t from, int32_t delta);
+
+    // ---- Editing modes.
+    // The effective insert mode: the stored flag, allowed and neither size-fixed nor read-only.
+    bool InsertMode() const;
+    void SetInsertMode(bool value);
+    bool AllowInsertMode() const { return allowInsertMode_; }
+    void SetAllowInsertMode(bool value);
+    bool NoSizeChange() const { return noSizeChange_; }
+    void SetNoSizeChange(bool value);
+    bool ReadOnlyView() const { return readOnlyView_; }
+    void SetReadOnlyView(bool value) { readOnlyView_ = value; }
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value) { wantTabs_ = value; }
+
+    // ---- View properties.
+    TQzHTranslationKind Translation() const { return translation_; }
+    void SetTranslation(TQzHTranslationKind value);
+    // The character shown for control characters; 0 shows them as they are.
+    uint8_t MaskChar() const { return maskChar_; }
+    void SetMaskChar(uint8_t value);
+    bool DrawGridLines() const { return drawGridLines_; }
+    void SetDrawGridLines(bool value);
+    bool DrawGutter3D() const { return drawGutter3D_; }
+    void SetDrawGutter3D(bool value);
+    bool FocusFrame() const { return focusFrame_; }
+    void SetFocusFrame(bool value);
+    TQzHCaretKind CaretKind() const { return caretKind_; }
+    void SetCaretKind(TQzHCaretKind value);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value);
+    bool GraySelectionIfNotFocused() const { return graySelectionIfNotFocused_; }
+    void SetGraySelectionIfNotFocused(bool value);
+
+    // ---- View hooks that the painting code fills in.
+    // Moves the system caret to client pixels (x, y) while the editor has the focus.
+    void PlaceCaret(int32_t x, int32_t y);
+    void RebuildCaret();
+
+    // ---- Editing operations.
+    // The undoable operations first ask PrepareChange; a refused change leaves everything as it
+    // was and fires nothing. They do not look at ReadOnlyView: their callers do. A buffer passed
+    // in must not point into this editor's data.
+
+    // Applies the guards (empty data admits only kinds 2 and 4, and a group over existing steps;
+    // NoSizeChange refuses every change of DataSize), then records the step and sets Modified.
+    // True when the change may go ahead.
+    bool PrepareChange(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
+                       std::string_view description = {});
+    // Sets the byte at offset (in grid row row) to newValue, marking it in overwrite mode.
+    // Nothing when oldValue equals newValue.
+    void ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset, int32_t row,
+                    std::string_view description = {});
+    // Removes the selection, or the caret's byte; on the append position, the last byte.
+    void DeleteSelection(std::string_view description = {});
+    // Inserts size bytes at offset (0 .. DataSize, else "Invalid memory index") and selects them,
+    // the caret on the last.
+    void InsertBuffer(const uint8_t* buffer, int32_t size, int32_t offset,
+                      std::string_view description = {});
+    // Replaces the selection by size bytes, selected and anchored at their last byte; without a
+    // selection, InsertBuffer at the caret. Under NoSizeChange the bytes are cut to the selection's
+    // length, or the selection to theirs, and an empty buffer changes nothing.
+    void ReplaceSelection(const uint8_t* buffer, int32_t size, std::string_view description = {});
+    // Appends size bytes and selects them, the caret on the first. Nothing for no bytes.
+    void AppendBuffer(const uint8_t* buffer, int32_t size, std::string_view description = {});
+    // Makes the count steps recorded last one step, which Undo reverts whole.
+    bool GroupUndoSteps(int32_t count, std::string_view description = {});
+
+    // Primitives: no guards, no undo step, no Changed. GetByte and SetByte raise EQzHException
+    // "Invalid memory index" for an offset outside the data; the others expect their ranges inside
+    // it (an insertion offset of at most DataSize).
+    uint8_t GetByte(int32_t offset) const;
+    void SetByte(int32_t offset, uint8_t value);
+    void ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const;
+    void WriteBytes(const uint8_t* source, int32_t offset, int32_t count);
+    // The ranges may overlap.
+    void MoveBytes(int32_t from, int32_t to, int32_t count);
+    // Growing past 2147483647 bytes, or out of memory, raises std::bad_alloc before anything
+    // changes.
+    void InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset);
+    void AppendBytes(const uint8_t* buffer, int32_t size);
+    // Removes start .. end - 1 (cut to the data) and places the caret from cell (col, row): on the
+    // first cell of its pane when the data is now empty, on the last position when that cell lies
+    // beyond the data, else on the cell itself; col -1 leaves it alone unless the data is empty.
+    void RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row);
+    // The selection, or the caret's byte. Cuts the modified-byte map at the range's start.
+    TQzHSelectionRange GetSelectionRange();
+
+    // ---- Undo and redo.
+    // Reverts the newest step (a group step with all its steps); Redo applies the step undone last
+    // again. Both fire Changed when they change something.
+    void Undo();
+    void Redo();
+    // Drops the undo history and the redo step.
+    void ClearUndo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    const std::string& UndoDescription() const { return undoStorage_.UndoDescription(); }
+    const std::string& RedoDescription() const { return undoStorage_.RedoDescription(); }
+    // The bound, in bytes, of the undo history; 0 or less: none. Older steps are dropped to keep
+    // it before each new one is recorded.
+    int32_t MaxUndo() const { return maxUndo_; }
+    void SetMaxUndo(int32_t value) { maxUndo_ = value; }
+    const TQzHUndoStorage& UndoStorage() const { return undoStorage_; }
 
     TQzHNotifyEvent OnChange;
     TQzHProgressEvent OnLoadSaveProgress;
 
+    // Grid hooks.
+    bool SelectCell(int32_t col, int32_t row) override;
+    void HandleCreated() override;
+    void FontChanged() override;
+
 protected:
+    TQzHMemoryStream& DataBuffer() { return dataBuffer_; }
+    ModifiedByteMap& ModifiedBytes() { return modifiedBytes_; }
     // Every change of the buffer's size calls this, so that DataSize reads the buffer again.
     void InvalidateDataSize() { cachedDataSize_ = -1; }
 
-    // View hooks that only the data core calls.
     void MoveCaretToFirstHexCell();
-    void ClearSelectionExtension();
+    void ClearSelectionExtension() { extendSelection_ = false; }
 
 private:
     friend void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
@@ -101,8 +322,19 @@ private:
     void CopyStreamIntoBuffer(TQzHStream& stream);
     // The document state after a load, also after a failed one.
     void FinishLoad();
-    // Replaces the whole data by count bytes: the change that writing AsHex makes.
-    void ReplaceWholeData(const uint8_t* bytes, int32_t count);
+
+    // The row count the data needs: 3 when empty; an extra row holds the append position.
+    int32_t RequiredRowCount() const;
+    // The last position of the current pane: DataSize in insert mode, else DataSize - 1.
+    void MoveCaretToLastPosition();
+    // The rules of SelectCell once the data is not empty; false refuses the move.
+    bool AcceptCaretMove(int32_t col, int32_t row);
+    // Repaints the cells that show where the caret is: its twin cell, its gutter cell and,
+    // with the ruler on, the ruler.
+    void InvalidateCaretMarks(int32_t col, int32_t row);
+    void ExtendSelectionInInsertMode(int32_t target, int32_t col);
+    // Invalidates the rows between the old and new start and between the old and new end.
+    void InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd);
 
     // -1: DataSize reads the size from dataBuffer_.
     mutable int32_t cachedDataSize_ = -1;
@@ -116,6 +348,83 @@ private:
     std::vector<platform::CursorId> waitCursors_;
     // The name that progress events report while LoadFromFile or SaveToFile runs; else empty.
     std::string progressFileName_;
+
+    // Layout. digitCellsPerGroup_ is twice BytesPerColumn.
+    int32_t bytesPerRow_ = 16;
+    int32_t digitCellsPerGroup_ = 4;
+    int32_t gutterWidth_ = -1;
+    bool showRuler_ = false;
+    bool hexLowerCase_ = false;
+    char hexDigits_[17] = "0123456789ABCDEF";
+    int32_t charWidth_ = -1;
+    int32_t rowHeight_ = 0;
+    int32_t gutterDigits_ = -1;
+    TOffsetFormatRecord offsetFormat_;
+    TQzHColors colors_;
+
+    // Selection: anchor, lower and higher offsets, -1 when nothing is selected.
+    int32_t selAnchor_ = -1;
+    int32_t selStart_ = -1;
+    int32_t selEnd_ = -1;
+    bool extendSelection_ = false;
+    // The gap at which an insert-mode selection began; -1 when unset.
+    int32_t selectionOrigin_ = -1;
+    std::array<TQzHBookmark, kBookmarkCount> bookmarks_{};
+    // Set while SelectCell runs: moves it makes itself pass unchecked.
+    bool inSelectCell_ = false;
+
+    // Editing modes. insertMode_ is the stored flag; InsertMode() gives the effective one.
+    bool insertMode_ = false;
+    bool allowInsertMode_ = true;
+    bool noSizeChange_ = false;
+    bool readOnlyView_ = false;
+    bool wantTabs_ = true;
+
+    // View properties.
+    TQzHTranslationKind translation_ = tkAsIs;
+    uint8_t maskChar_ = '.';
+    bool drawGridLines_ = false;
+    bool drawGutter3D_ = true;
+    bool focusFrame_ = true;
+    TQzHCaretKind caretKind_ = ckAuto;
+    bool hideSelection_ = false;
+    bool graySelectionIfNotFocused_ = false;
+
+    // Editing and undo internals.
+    friend class TQzHUndoStorage;
+
+    // "Invalid memory index" unless offset .. offset + count lies inside the data.
+    void CheckDataRange(int32_t offset, int32_t count) const;
+    // "Invalid memory index" for an insertion outside 0 .. DataSize or without its bytes.
+    void CheckInsertion(const uint8_t* buffer, int32_t size, int32_t offset) const;
+    // InsertBytes without writing: grows the data by size and moves the bytes from offset on
+    // behind the gap. Raises before changing anything when the data cannot grow.
+    void OpenGap(int32_t offset, int32_t size);
+    // InsertBytes for a change already recorded: when the data cannot grow, the step is taken back
+    // and Modified restored, so that no Undo acts on a change that never happened.
+    void InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset, bool wasModified);
+    void PlaceCaretAfterRemoval(int32_t col, int32_t row);
+    // Under NoSizeChange: cuts size to the selection's length, or the selection to size bytes from
+    // its lower end. False for no bytes, which would change the size.
+    bool FitSelectionToSize(int32_t& size);
+
+    // The caret's pane and digit cell, Modified and the stored insert flag, as kUndo* bits.
+    uint16_t CaretStateFlags() const;
+    void UndoGroup(int32_t count);
+    // The redo step of a record of kinds 0 to 4, from the data and state of this moment. Raises
+    // "Invalid memory index" when the record does not fit the data.
+    std::unique_ptr<TQzHRedoStep> BuildRedoStep(const TQzHUndoRecord& record) const;
+    void RevertData(const TQzHUndoRecord& record);
+    // Insert mode, caret, Modified, selection and Translation as the record kept them.
+    void RestoreRecordedState(const TQzHUndoRecord& record);
+    void MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset);
+    // The bookmarks, the modified-byte map and the repaint after a revert.
+    void FinishRevert(const TQzHUndoRecord& record);
+    void ApplyRedoData(const TQzHRedoStep& step);
+    void RestoreRedoState(const TQzHRedoStep& step);
+
+    int32_t maxUndo_ = 1048576;
+    TQzHUndoStorage undoStorage_{*this};
 };
 
 // True when the file exists and can be opened for reading. readOnly is true unless the file can
@@ -129,3 +438,20 @@ bool CheckFileAccess(const std::string& fileName, bool& readOnly);
 // EQzHException "Operation Cancelled".
 void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
                       TQzHProgressKind kind);
+
+// What Redo needs to apply an undone step of kinds 0 to 4 again, and the editor state of the moment
+// before that Undo. The undo storage holds at most one.
+struct TQzHRedoStep {
+    TQzHUndoKind kind = ukChangeByte;
+    // The kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
+    uint16_t flags = 0;
+    int32_t caretOffset = 0;
+    int32_t offset = 0;
+    int32_t count = 0;
+    int32_t replacedCount = 0;
+    TQzHTranslationKind translation = tkAsIs;
+    // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
+    std::vector<uint8_t> data;
+    std::array<TQzHBookmark, TCustomQzHexEditor::kBookmarkCount> bookmarks{};
+    TQzHSelectionState selection;
+};

@@ -58,10 +58,6 @@ private:
 
 }  // namespace
 
-TCustomQzHexEditor::TCustomQzHexEditor() = default;
-
-TCustomQzHexEditor::~TCustomQzHexEditor() = default;
-
 void TCustomQzHexEditor::Changed()
 {
     if (OnChange) {
@@ -185,7 +181,8 @@ void TCustomQzHexEditor::FinishLoad()
     modifiedBytes_.Clear();
     RecalcGrid();
     modified_ = false;
-    ClearSelectionExtension();
+    // Also clears the selection-extension flag. A move into empty data cancels nothing itself.
+    CancelSelection(false);
     MoveCaretToFirstHexCell();
     Changed();
 }
@@ -297,22 +294,12 @@ void TCustomQzHexEditor::SetAsHex(std::string_view text)
     const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(length / 2));
     int32_t count = 0;
     HexTextToBytes(text.data(), length, bytes.get(), count, SwapNibbles());
-    ReplaceWholeData(bytes.get(), count);
-}
-
-// Until the editing operations exist, the stand-in for selecting all and ReplaceSelection: the
-// same data, Modified set and Changed fired, but no undo step.
-void TCustomQzHexEditor::ReplaceWholeData(const uint8_t* bytes, int32_t count)
-{
-    dataBuffer_.SetSize(count);
-    InvalidateDataSize();
-    dataBuffer_.SetPosition(0);
-    dataBuffer_.WriteBuffer(bytes, count);
-    dataBuffer_.SetPosition(0);
-    modifiedBytes_.Clear();
-    RecalcGrid();
-    modified_ = true;
-    Changed();
+    // Everything selected is replaced; with no data, the bytes are inserted.
+    if (DataSize() > 0) {
+        SetSelectionStart(0);
+        SetSelectionEnd(DataSize() - 1);
+    }
+    ReplaceSelection(bytes.get(), count);
 }
 
 void TCustomQzHexEditor::PushWaitCursor()

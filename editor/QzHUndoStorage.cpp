@@ -1,0 +1,335 @@
+#include "editor/QzHUndoStorage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "editor/QzHExceptions.h"
+#include "editor/QzHexEditor.h"
+
+namespace {
+
+constexpr std::string_view kDefaultDescriptions[] = {
+    "Change Byte",   "Remove Data",   "Insert Buffer", "Replace Selection",    "Append Buffer",
+    "Insert Nibble", "Delete Nibble", "Convert",       "Multiple Modification",
+};
+constexpr uint16_t kKindBits = 0x01FF;
+constexpr size_t kMaxGroupDescription = 255;
+constexpr int32_t kTrailerSize = 4;
+
+// Field offsets inside a record.
+constexpr int32_t kFlagsAt = 4;
+constexpr int32_t kCaretOffsetAt = 6;
+constexpr int32_t kOffsetAt = 10;
+constexpr int32_t kCountAt = 14;
+constexpr int32_t kReplacedCountAt = 18;
+constexpr int32_t kTranslationAt = 22;
+
+void PutUint16(uint8_t* at, uint16_t value)
+{
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutUint32(uint8_t* at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void PutInt32(uint8_t* at, int32_t value)
+{
+    PutUint32(at, static_cast<uint32_t>(value));
+}
+
+uint16_t GetUint16(const uint8_t* at)
+{
+    return static_cast<uint16_t>(at[0] | (at[1] << 8));
+}
+
+uint32_t GetUint32(const uint8_t* at)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | at[i];
+    }
+    return value;
+}
+
+int32_t GetInt32(const uint8_t* at)
+{
+    return static_cast<int32_t>(GetUint32(at));
+}
+
+std::optional<TQzHUndoKind> KindOfFlags(uint16_t flags)
+{
+    const uint16_t bits = flags & kKindBits;
+    if (bits == 0) {
+        return std::nullopt;
+    }
+    int kind = 0;
+    while ((bits & (1u << kind)) == 0) {
+        ++kind;
+    }
+    return static_cast<TQzHUndoKind>(kind);
+}
+
+// The data bytes that a record needs for its kind; -1 when its counts are impossible.
+int64_t NeededDataSize(const TQzHUndoRecord& record)
+{
+    switch (record.kind.value_or(ukConvert)) {
+    case ukRemoveData:
+        return record.count < 0 ? -1 : record.count;
+    case ukReplaceSelection:
+        return record.replacedCount < 0 ? -1 : record.replacedCount;
+    case ukMultipleModification:
+        return 1 + static_cast<int64_t>(record.data[0]);
+    default:
+        return 1;
+    }
+}
+
+}  // namespace
+
+std::string_view DefaultUndoDescription(TQzHUndoKind kind)
+{
+    return kind <= ukMultipleModification ? kDefaultDescriptions[kind] : std::string_view();
+}
+
+TQzHUndoStorage::TQzHUndoStorage(TCustomQzHexEditor& editor) : editor_(editor) {}
+
+TQzHUndoStorage::~TQzHUndoStorage() = default;
+
+void TQzHUndoStorage::SetSize(int32_t size)
+{
+    TQzHMemoryStream::SetSize(size);
+    if (size < kReadableSize) {
+        count_ = 0;
+    }
+}
+
+void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
+                              int32_t replacedCount, std::string_view description)
+{
+    const std::vector<uint8_t> record = BuildRecord(kind, offset, count, replacedCount, description);
+    const int32_t maxUndo = editor_.MaxUndo();
+    while (maxUndo > 0 && count_ > 0 && Size() > maxUndo) {
+        DropOldest();
+    }
+    Seek(0, soEnd);
+    WriteBuffer(record.data(), static_cast<int32_t>(record.size()));
+    ++count_;
+    ClearRedo();
+    undoDescription_ = description.empty() ? DefaultUndoDescription(kind) : description;
+    if (kind == ukRemoveData) {
+        editor_.AdjustBookmarks(offset + count, -count);
+    }
+}
+
+std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                                  int32_t replacedCount,
+                                                  std::string_view description) const
+{
+    uint16_t flags = static_cast<uint16_t>((1u << kind) | editor_.CaretStateFlags());
+    const bool selected = editor_.HasSelection();
+    if (selected) {
+        flags |= kUndoSelection;
+    }
+    // The data: copied bytes of the data (copyCount from offset), a group's description, or one
+    // zero byte.
+    int32_t copyCount = 0;
+    std::string_view text;
+    if (kind == ukChangeByte) {
+        copyCount = 1;
+    } else if (kind == ukRemoveData) {
+        copyCount = count;
+    } else if (kind == ukReplaceSelection) {
+        copyCount = replacedCount;
+    } else if (kind == ukMultipleModification) {
+        text = description.substr(0, kMaxGroupDescription);
+    }
+    editor_.CheckDataRange(offset, copyCount);
+    if ((kind == ukChangeByte && editor_.IsByteModified(offset)) ||
+        (kind == ukMultipleModification && editor_.IsByteModified(0))) {
+        flags |= kUndoByteModified;
+    }
+    const int64_t dataSize = kind == ukMultipleModification ? 1 + static_cast<int64_t>(text.size())
+                                                            : std::max<int64_t>(1, copyCount);
+    const int64_t recordSize =
+        kHeaderSize + dataSize + (selected ? kSelectionBlockSize : 0) + kTrailerSize;
+    if (recordSize > std::numeric_limits<int32_t>::max()) {
+        throw EStreamTooLarge();
+    }
+
+    std::vector<uint8_t> record(static_cast<size_t>(recordSize));
+    uint8_t* const at = record.data();
+    PutUint32(at, static_cast<uint32_t>(recordSize));
+    PutUint16(at + kFlagsAt, flags);
+    PutInt32(at + kCaretOffsetAt, editor_.OffsetAtCell(editor_.Col(), editor_.Row()).offset);
+    PutInt32(at + kOffsetAt, offset);
+    PutInt32(at + kCountAt, count);
+    PutInt32(at + kReplacedCountAt, replacedCount);
+    at[kTranslationAt] = editor_.Translation();
+    uint8_t* const data = at + kHeaderSize;
+    if (kind == ukMultipleModification) {
+        data[0] = static_cast<uint8_t>(text.size());
+        std::copy(text.begin(), text.end(), data + 1);
+    } else {
+        editor_.ReadBytes(data, offset, copyCount);
+    }
+    if (selected) {
+        uint8_t* const block = data + dataSize;
+        PutInt32(block, editor_.SelStart());
+        PutInt32(block + 4, editor_.SelEnd());
+        PutInt32(block + 8, editor_.SelectionAnchor());
+    }
+    PutUint32(at + recordSize - kTrailerSize, static_cast<uint32_t>(recordSize));
+    return record;
+}
+
+void TQzHUndoStorage::DropOldest()
+{
+    const int32_t size = Size();
+    const uint32_t recordSize = size >= kTrailerSize ? GetUint32(Memory()) : 0;
+    if (recordSize < static_cast<uint32_t>(kReadableSize) ||
+        recordSize > static_cast<uint32_t>(size)) {
+        SetSize(0);
+        return;
+    }
+    const auto first = static_cast<int32_t>(recordSize);
+    std::memmove(Memory(), Memory() + first, static_cast<size_t>(size - first));
+    --count_;
+    SetSize(size - first);
+}
+
+void TQzHUndoStorage::Reset(bool keepRedo)
+{
+    Clear();
+    undoDescription_.clear();
+    if (!keepRedo) {
+        ClearRedo();
+    }
+}
+
+void TQzHUndoStorage::ClearRedo()
+{
+    redoStep_.reset();
+    undoneCopy_ = {};
+    redoDescription_.clear();
+}
+
+std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
+{
+    const int32_t size = Size();
+    if (size < kReadableSize) {
+        return std::nullopt;
+    }
+    const uint32_t recordSize = GetUint32(Memory() + size - kTrailerSize);
+    if (recordSize < static_cast<uint32_t>(kMinimumRecordSize) ||
+        recordSize > static_cast<uint32_t>(size)) {
+        return std::nullopt;
+    }
+    const uint8_t* const at = Memory() + size - recordSize;
+    if (GetUint32(at) != recordSize) {
+        return std::nullopt;
+    }
+    TQzHUndoRecord record;
+    record.flags = GetUint16(at + kFlagsAt);
+    record.kind = KindOfFlags(record.flags);
+    record.caretOffset = GetInt32(at + kCaretOffsetAt);
+    record.offset = GetInt32(at + kOffsetAt);
+    record.count = GetInt32(at + kCountAt);
+    record.replacedCount = GetInt32(at + kReplacedCountAt);
+    record.translation = static_cast<TQzHTranslationKind>(at[kTranslationAt]);
+    const bool selected = (record.flags & kUndoSelection) != 0;
+    record.data = at + kHeaderSize;
+    record.dataSize = static_cast<int32_t>(recordSize) - kHeaderSize - kTrailerSize -
+                      (selected ? kSelectionBlockSize : 0);
+    if (record.dataSize < 1) {
+        return std::nullopt;
+    }
+    const int64_t needed = NeededDataSize(record);
+    if (needed < 0 || needed > record.dataSize) {
+        return std::nullopt;
+    }
+    if (selected) {
+        const uint8_t* const block = record.data + record.dataSize;
+        record.selection = {GetInt32(block), GetInt32(block + 4), GetInt32(block + 8)};
+    }
+    return record;
+}
+
+std::vector<uint8_t> TQzHUndoStorage::CopyNewestRecord() const
+{
+    const int32_t size = Size();
+    if (size < kReadableSize) {
+        return {};
+    }
+    const uint32_t recordSize = GetUint32(Memory() + size - kTrailerSize);
+    if (recordSize > static_cast<uint32_t>(size)) {
+        return {};
+    }
+    const uint8_t* const end = Memory() + size;
+    return std::vector<uint8_t>(end - recordSize, end);
+}
+
+void TQzHUndoStorage::PopNewest(std::vector<uint8_t> undoneCopy,
+                                std::unique_ptr<TQzHRedoStep> redoStep)
+{
+    redoStep_ = std::move(redoStep);
+    undoneCopy_ = std::move(undoneCopy);
+    redoDescription_.swap(undoDescription_);
+    RemoveNewest();
+}
+
+void TQzHUndoStorage::DiscardNewest()
+{
+    RemoveNewest();
+}
+
+void TQzHUndoStorage::RemoveNewest()
+{
+    const int32_t size = Size();
+    const uint32_t recordSize =
+        size >= kTrailerSize ? GetUint32(Memory() + size - kTrailerSize) : 0;
+    const bool fits = recordSize >= static_cast<uint32_t>(kMinimumRecordSize) &&
+                      recordSize < static_cast<uint32_t>(size);
+    count_ = std::max(0, count_ - 1);
+    SetSize(fits ? size - static_cast<int32_t>(recordSize) : 0);
+    if (Size() < kReadableSize) {
+        Reset(true);
+        return;
+    }
+    undoDescription_ = NewestDescription();
+}
+
+std::string TQzHUndoStorage::NewestDescription() const
+{
+    const std::optional<TQzHUndoRecord> record = NewestRecord();
+    if (!record || !record->kind) {
+        return {};
+    }
+    if (record->kind == ukMultipleModification && record->data[0] > 0) {
+        return std::string(reinterpret_cast<const char*>(record->data + 1), record->data[0]);
+    }
+    return std::string(DefaultUndoDescription(*record->kind));
+}
+
+bool TQzHUndoStorage::RestoreUndoneCopy()
+{
+    if (undoneCopy_.empty()) {
+        return false;
+    }
+    Seek(0, soEnd);
+    WriteBuffer(undoneCopy_.data(), static_cast<int32_t>(undoneCopy_.size()));
+    ++count_;
+    return true;
+}
+
+void TQzHUndoStorage::FinishRedo()
+{
+    undoDescription_ = std::move(redoDescription_);
+    ClearRedo();
+}

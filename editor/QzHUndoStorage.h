@@ -1,0 +1,159 @@
+// TQzHUndoStorage: an editor's undo history, a stack of variable-length records packed back to
+// back in one memory stream, and the single redo step.
+//
+// Record layout (little-endian, unaligned; offsets in bytes):
+//    0  uint32  RecordSize: the whole record, this field and the trailing copy included
+//    4  uint16  Flags: 1 << kind, and the kUndo* state bits below
+//    6  int32   CaretOffset: OffsetAtCell of the caret before the change
+//   10  int32   Offset
+//   14  int32   Count
+//   18  int32   ReplacedCount
+//   22  uint8   Translation before the change
+//   23  N >= 1  data; a kind without data stores one zero byte
+//       3 x int32  selection start, end, anchor; only with kUndoSelection
+//  RecordSize - 4  uint32  RecordSize again
+// The leading size lets the oldest record be dropped from the front, the trailing one lets the
+// newest be found from the end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/QzHMemoryStream.h"
+#include "editor/Translation.h"
+
+class TCustomQzHexEditor;
+struct TQzHRedoStep;
+
+// The kind of an undo step. Kinds 5 to 7 are reserved: nothing records them.
+enum TQzHUndoKind : uint8_t {
+    ukChangeByte,
+    ukRemoveData,
+    ukInsertBuffer,
+    ukReplaceSelection,
+    ukAppendBuffer,
+    ukInsertNibble,
+    ukDeleteNibble,
+    ukConvert,
+    ukMultipleModification,
+};
+
+// State bits of a record's (and a redo step's) Flags, above the kind bits 0x0001..0x0100.
+// The byte at Offset was marked in the modified-byte map (kinds 0 and 8).
+constexpr uint16_t kUndoByteModified = 0x0200;
+// Modified was set.
+constexpr uint16_t kUndoModified = 0x0400;
+// The caret was on the second digit cell of its byte in the hex pane.
+constexpr uint16_t kUndoSecondDigit = 0x0800;
+// The caret was in the character pane.
+constexpr uint16_t kUndoCharPane = 0x1000;
+// A selection existed; the record holds the selection block.
+constexpr uint16_t kUndoSelection = 0x2000;
+// The stored insert-mode flag was on.
+constexpr uint16_t kUndoInsertMode = 0x4000;
+
+// The kind's description, used when a step is recorded without one.
+std::string_view DefaultUndoDescription(TQzHUndoKind kind);
+
+// A selection as the history keeps it; -1 values mean none.
+struct TQzHSelectionState {
+    int32_t start = -1;
+    int32_t end = -1;
+    int32_t anchor = -1;
+};
+
+// The newest record as read from the stream.
+struct TQzHUndoRecord {
+    // The lowest kind bit of flags; nullopt when none is set.
+    std::optional<TQzHUndoKind> kind;
+    uint16_t flags = 0;
+    int32_t caretOffset = 0;
+    int32_t offset = 0;
+    int32_t count = 0;
+    int32_t replacedCount = 0;
+    TQzHTranslationKind translation = tkAsIs;
+    // The data inside the stream: valid until the stream next changes.
+    const uint8_t* data = nullptr;
+    int32_t dataSize = 0;
+    // Meaningful when flags holds kUndoSelection.
+    TQzHSelectionState selection;
+};
+
+class TQzHUndoStorage : public TQzHMemoryStream {
+public:
+    static constexpr int32_t kHeaderSize = 23;
+    static constexpr int32_t kSelectionBlockSize = 12;
+    static constexpr int32_t kMinimumRecordSize = kHeaderSize + 1 + 4;
+    // A stream shorter than this holds no record: it counts as empty.
+    static constexpr int32_t kReadableSize = 24;
+
+    // The storage reads and restores the state of editor, which must outlive it.
+    explicit TQzHUndoStorage(TCustomQzHexEditor& editor);
+    ~TQzHUndoStorage() override;
+
+    // A size below kReadableSize also sets Count to 0.
+    void SetSize(int32_t size) override;
+
+    // The number of records in the stream.
+    int32_t Count() const { return count_; }
+    // The description of the step that Undo reverts next (empty when none) and of the step that
+    // Redo applies.
+    const std::string& UndoDescription() const { return undoDescription_; }
+    const std::string& RedoDescription() const { return redoDescription_; }
+
+    // Records a step from the editor's state of this moment, before the change is made, and drops
+    // the redo step. While MaxUndo > 0 and the stream is larger than MaxUndo, the oldest records are
+    // dropped first. Kind 1 moves the bookmarks behind the removed range down by count; the other
+    // kinds leave the bookmarks to the operation that records them. The record is built whole
+    // before it is appended: when memory runs out, the exception leaves no partial record.
+    // Copying bytes outside the data raises EQzHException "Invalid memory index".
+    void AddStep(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
+                 std::string_view description);
+    // Empties the stream (Count 0, no UndoDescription); unless keepRedo, also ClearRedo.
+    void Reset(bool keepRedo);
+    // Drops the redo step and the undone copy, and empties RedoDescription.
+    void ClearRedo();
+
+    // The newest record; nullopt when the stream holds fewer than kReadableSize bytes, or when its
+    // sizes do not fit the stream or its data is shorter than its kind needs.
+    std::optional<TQzHUndoRecord> NewestRecord() const;
+    // A copy of the newest record's bytes; empty when there is none.
+    std::vector<uint8_t> CopyNewestRecord() const;
+    // Removes the newest record after Undo reverted it; undoneCopy (its bytes) and redoStep (null
+    // for a step that cannot be redone) become what Redo applies, and UndoDescription becomes
+    // RedoDescription. Allocates nothing that can fail.
+    void PopNewest(std::vector<uint8_t> undoneCopy, std::unique_ptr<TQzHRedoStep> redoStep);
+    // Removes the newest record without keeping it, for a step whose change failed.
+    void DiscardNewest();
+
+    bool HasRedoStep() const { return redoStep_ != nullptr; }
+    // Null when there is none.
+    const TQzHRedoStep* RedoStep() const { return redoStep_.get(); }
+    // Puts the record that the last Undo removed back on the stack: the first part of a Redo.
+    // False when none is held. Raises when the stream cannot grow, and then changes nothing.
+    bool RestoreUndoneCopy();
+    // The end of a Redo: UndoDescription := RedoDescription, then ClearRedo.
+    void FinishRedo();
+
+private:
+    std::vector<uint8_t> BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                     int32_t replacedCount, std::string_view description) const;
+    // Removes the first record; a first record whose size does not fit empties the stream.
+    void DropOldest();
+    // Removes the newest record's bytes and sets UndoDescription for the record below it.
+    void RemoveNewest();
+    // The description of the newest record: its kind's default, or a group step's stored text.
+    std::string NewestDescription() const;
+
+    int32_t count_ = 0;
+    TCustomQzHexEditor& editor_;
+    std::string undoDescription_;
+    std::unique_ptr<TQzHRedoStep> redoStep_;
+    // The complete record that the last Undo removed.
+    std::vector<uint8_t> undoneCopy_;
+    std::string redoDescription_;
+};

@@ -1,0 +1,281 @@
+// TCustomQzHexEditor: the editing operations, which apply the guards and record an undo step
+// before they change the data, and the primitives beneath them, which record nothing.
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "editor/QzHExceptions.h"
+#include "editor/QzHexEditor.h"
+
+namespace {
+
+bool ChangesSize(TQzHUndoKind kind, int32_t count, int32_t replacedCount)
+{
+    switch (kind) {
+    case ukRemoveData:
+    case ukInsertBuffer:
+    case ukAppendBuffer:
+    case ukInsertNibble:
+    case ukDeleteNibble:
+        return true;
+    case ukReplaceSelection:
+        return count != replacedCount;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                       int32_t replacedCount, std::string_view description)
+{
+    // Inserting and appending are the only changes that empty data admits.
+    bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
+    if (allowed && noSizeChange_ && ChangesSize(kind, count, replacedCount)) allowed = false;
+    // On empty data a group step is admitted only over steps that exist.
+    if (!allowed && kind == ukMultipleModification) allowed = count <= undoStorage_.Count();
+    if (!allowed) return false;
+    undoStorage_.AddStep(kind, offset, count, replacedCount, description);
+    modified_ = true;
+    return true;
+}
+
+void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset,
+                                    int32_t row, std::string_view description)
+{
+    if (oldValue == newValue || !PrepareChange(ukChangeByte, offset, 1, 0, description)) return;
+    SetByte(offset, newValue);
+    if (!InsertMode()) modifiedBytes_.Set(offset, true);
+    const int32_t inRow = offset % bytesPerRow_;
+    InvalidateCell(2 * inRow + 2, row);
+    InvalidateCell(2 * inRow + 3, row);
+    InvalidateCell(FirstCharColumn() + inRow, row);
+    Changed();
+}
+
+TQzHSelectionRange TCustomQzHexEditor::GetSelectionRange()
+{
+    TQzHSelectionRange range;
+    if (HasSelection()) {
+        range.start = selStart_;
+        range.end = selEnd_ + 1;
+        range.cell = CellAtOffset(range.start, InCharPane());
+    } else {
+        range.start = OffsetAtCell(Col(), Row()).offset;
+        range.end = range.start + 1;
+        range.cell = CurrentCell();
+    }
+    modifiedBytes_.TruncateTo(range.start);
+    return range;
+}
+
+void TCustomQzHexEditor::DeleteSelection(std::string_view description)
+{
+    TQzHSelectionRange range = GetSelectionRange();
+    const int32_t size = DataSize();
+    // On the append position there is no byte at the caret: the last byte goes instead, as with
+    // the Delete key there.
+    if (range.end > size && size > 0) {
+        range.start = size - 1;
+        range.end = size;
+    }
+    if (!PrepareChange(ukRemoveData, range.start, range.end - range.start, 0, description)) return;
+    RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
+    Changed();
+}
+
+void TCustomQzHexEditor::InsertBuffer(const uint8_t* buffer, int32_t size, int32_t offset,
+                                      std::string_view description)
+{
+    CheckInsertion(buffer, size, offset);
+    const bool wasModified = modified_;
+    if (!PrepareChange(ukInsertBuffer, offset, size, 0, description)) return;
+    InsertRecordedBytes(buffer, size, offset, wasModified);
+    AdjustBookmarks(offset, size);
+    modifiedBytes_.TruncateTo(offset);
+    if (Enabled() && size > 0) {
+        const int32_t last = offset + size - 1;
+        const platform::GridCoord cell = CellAtOffset(last, InCharPane());
+        MoveCurrentCell(cell.col, cell.row);
+        StoreSelection(offset, offset, last);
+        Invalidate();
+    }
+    Changed();
+}
+
+void TCustomQzHexEditor::AppendBuffer(const uint8_t* buffer, int32_t size,
+                                      std::string_view description)
+{
+    if (buffer == nullptr || size <= 0) return;
+    const int32_t old = DataSize();
+    const bool wasModified = modified_;
+    if (!PrepareChange(ukAppendBuffer, old, size, 0, description)) return;
+    modifiedBytes_.TruncateTo(old);
+    InsertRecordedBytes(buffer, size, old, wasModified);
+    const platform::GridCoord cell = CellAtOffset(old, InCharPane());
+    MoveCurrentCell(cell.col, cell.row);
+    StoreSelection(old, old, old + size - 1);
+    Invalidate();
+    Changed();
+}
+
+void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
+                                          std::string_view description)
+{
+    const bool inCharPane = InCharPane();
+    if (!HasSelection()) {
+        InsertBuffer(buffer, size, SelectionStart(), description);
+        return;
+    }
+    CheckInsertion(buffer, size, selStart_);
+    if (noSizeChange_ && !FitSelectionToSize(size)) return;
+    const int32_t replaced = SelectionLength();
+    const bool wasModified = modified_;
+    if (!PrepareChange(ukReplaceSelection, selStart_, size, replaced, description)) return;
+    const TQzHSelectionRange range = GetSelectionRange();
+    // The new bytes go in behind the old ones before those are removed, so that running out of
+    // memory leaves the data as it was.
+    InsertRecordedBytes(buffer, size, range.end, wasModified);
+    RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
+    AdjustBookmarks(range.start + replaced, size - replaced);
+    modifiedBytes_.TruncateTo(range.start);
+    if (size > 0) {
+        const int32_t last = range.start + size - 1;
+        const platform::GridCoord cell = CellAtOffset(last, inCharPane);
+        MoveCurrentCell(cell.col, cell.row);
+        StoreSelection(last, range.start, last);
+    }
+    Invalidate();
+    Changed();
+}
+
+bool TCustomQzHexEditor::FitSelectionToSize(int32_t& size)
+{
+    if (size <= 0) return false;
+    const int32_t length = SelectionLength();
+    if (size > length) {
+        size = length;
+    } else if (size < length) {
+        const int32_t low = std::min(SelectionStart(), SelectionEnd());
+        SetSelectionStart(low);
+        SetSelectionEnd(low + size - 1);
+    }
+    return true;
+}
+
+bool TCustomQzHexEditor::GroupUndoSteps(int32_t count, std::string_view description)
+{
+    return PrepareChange(ukMultipleModification, 0, count, 0, description);
+}
+
+void TCustomQzHexEditor::CheckDataRange(int32_t offset, int32_t count) const
+{
+    if (offset < 0 || count < 0 || static_cast<int64_t>(offset) + count > DataSize())
+        throw EQzHException("Invalid memory index");
+}
+
+void TCustomQzHexEditor::CheckInsertion(const uint8_t* buffer, int32_t size, int32_t offset) const
+{
+    if (size < 0 || (size > 0 && buffer == nullptr)) throw EQzHException("Invalid memory index");
+    CheckDataRange(offset, 0);
+}
+
+uint8_t TCustomQzHexEditor::GetByte(int32_t offset) const
+{
+    CheckDataRange(offset, 1);
+    return dataBuffer_.Memory()[offset];
+}
+
+void TCustomQzHexEditor::SetByte(int32_t offset, uint8_t value)
+{
+    CheckDataRange(offset, 1);
+    dataBuffer_.Memory()[offset] = value;
+    InvalidateDataSize();
+}
+
+void TCustomQzHexEditor::ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
+{
+    if (count > 0) std::memcpy(dest, dataBuffer_.Memory() + offset, static_cast<size_t>(count));
+}
+
+void TCustomQzHexEditor::WriteBytes(const uint8_t* source, int32_t offset, int32_t count)
+{
+    if (count > 0) std::memcpy(dataBuffer_.Memory() + offset, source, static_cast<size_t>(count));
+}
+
+void TCustomQzHexEditor::MoveBytes(int32_t from, int32_t to, int32_t count)
+{
+    if (count > 0) {
+        uint8_t* const data = dataBuffer_.Memory();
+        std::memmove(data + to, data + from, static_cast<size_t>(count));
+    }
+}
+
+void TCustomQzHexEditor::OpenGap(int32_t offset, int32_t size)
+{
+    const int32_t old = DataSize();
+    if (static_cast<int64_t>(old) + size > std::numeric_limits<int32_t>::max())
+        throw EStreamTooLarge();
+    if (old == 0) {
+        dataBuffer_.SetPosition(0);
+        modifiedBytes_.Clear();
+    }
+    dataBuffer_.SetSize(old + size);
+    InvalidateDataSize();
+    if (offset < old) MoveBytes(offset, offset + size, old - offset);
+}
+
+void TCustomQzHexEditor::InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset)
+{
+    OpenGap(offset, size);
+    WriteBytes(buffer, offset, size);
+    RecalcGrid();
+}
+
+void TCustomQzHexEditor::AppendBytes(const uint8_t* buffer, int32_t size)
+{
+    InsertBytes(buffer, size, DataSize());
+}
+
+void TCustomQzHexEditor::InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset,
+                                             bool wasModified)
+{
+    try {
+        OpenGap(offset, size);
+    } catch (...) {
+        undoStorage_.DiscardNewest();
+        modified_ = wasModified;
+        throw;
+    }
+    WriteBytes(buffer, offset, size);
+    RecalcGrid();
+}
+
+void TCustomQzHexEditor::RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row)
+{
+    const int32_t size = DataSize();
+    end = std::clamp(end, 0, size);
+    start = std::clamp(start, 0, end);
+    if (end < size) MoveBytes(end, start, size - end);
+    dataBuffer_.SetSize(size - (end - start));
+    InvalidateDataSize();
+    PlaceCaretAfterRemoval(col, row);
+    RecalcGrid();
+    CancelSelection(false);
+    Invalidate();
+}
+
+void TCustomQzHexEditor::PlaceCaretAfterRemoval(int32_t col, int32_t row)
+{
+    const bool charPane = IsCharPaneColumn(col);
+    const int32_t size = DataSize();
+    if (size == 0) {
+        MoveCurrentCell(charPane ? FirstCharColumn() : 2, 2);
+    } else if (OffsetAtCell(col, row).offset >= size) {
+        const platform::GridCoord last = CellAtOffset(InsertMode() ? size : size - 1, charPane);
+        MoveCurrentCell(last.col, last.row);
+    } else if (col >= 0) {
+        MoveCurrentCell(col, row);
+    }
+}

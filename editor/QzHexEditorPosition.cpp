@@ -1,0 +1,251 @@
+// TCustomQzHexEditor: the caret, the selection, the bookmarks and the cell selection check that
+// decides which cell the caret may occupy.
+#include "editor/QzHExceptions.h"
+#include "editor/QzHexEditor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kParkedCaret = -50;
+
+// Sets a flag for its lifetime.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+int32_t TCustomQzHexEditor::CaretOffset() const
+{
+    const int32_t offset = OffsetAtCell(Col(), Row()).offset;
+    return std::clamp(offset, 0, std::max(0, DataSize() - 1));
+}
+
+int32_t TCustomQzHexEditor::SelectionStart() const
+{
+    return HasSelection() ? selAnchor_ : OffsetAtCell(Col(), Row()).offset;
+}
+
+void TCustomQzHexEditor::SetSelectionStart(int32_t offset)
+{
+    if (offset < 0 || offset >= DataSize()) throw EQzHException("Invalid selection start");
+    CancelSelection(true);
+    const platform::GridCoord cell = CellAtOffset(offset, IsCharPaneColumn(Col()));
+    MoveCurrentCell(cell.col, cell.row);
+}
+
+int32_t TCustomQzHexEditor::SelectionEnd() const
+{
+    if (!HasSelection()) return OffsetAtCell(Col(), Row()).offset;
+    return selAnchor_ == selEnd_ ? selStart_ : selEnd_;
+}
+
+void TCustomQzHexEditor::SetSelectionEnd(int32_t offset)
+{
+    if (offset < -1 || offset >= DataSize()) throw EQzHException("Invalid selection end");
+    CancelSelection(true);
+    if (offset < 0) return;
+    const platform::GridCoord cell = CellAtOffset(offset, IsCharPaneColumn(Col()));
+    ExtendSelection(Col(), Row(), cell.row, cell.col);
+}
+
+int32_t TCustomQzHexEditor::SelectionLength() const
+{
+    return HasSelection() ? selEnd_ - selStart_ + 1 : 0;
+}
+
+void TCustomQzHexEditor::StoreSelection(int32_t anchor, int32_t start, int32_t end)
+{
+    const int32_t last = DataSize() - 1;
+    selAnchor_ = std::clamp(anchor, -1, std::max(-1, last));
+    selStart_ = std::clamp(start, -1, std::max(-1, last));
+    selEnd_ = std::clamp(end, -1, std::max(-1, last));
+}
+
+void TCustomQzHexEditor::InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd)
+{
+    if (oldStart >= 0 && selStart_ >= 0)
+        InvalidateRange(std::min(oldStart, selStart_), std::max(oldStart, selStart_));
+    if (oldEnd >= 0 && selEnd_ >= 0)
+        InvalidateRange(std::min(oldEnd, selEnd_), std::max(oldEnd, selEnd_));
+}
+
+void TCustomQzHexEditor::SelectRange(int32_t anchor, int32_t other)
+{
+    const bool hadSelection = HasSelection();
+    const int32_t oldStart = selStart_, oldEnd = selEnd_;
+    StoreSelection(anchor, std::min(anchor, other), std::max(anchor, other));
+    if (!hadSelection) {
+        if (HasSelection()) InvalidateRange(selStart_, selEnd_);
+    } else {
+        InvalidateSelectionChange(oldStart, oldEnd);
+    }
+}
+
+void TCustomQzHexEditor::ExtendSelection(int32_t fromCol, int32_t fromRow, int32_t toRow,
+                                         int32_t toCol)
+{
+    const int32_t target = OffsetAtCell(toCol, toRow).offset;
+    if (!HasSelection()) {
+        const int32_t anchor = OffsetAtCell(fromCol, fromRow).offset;
+        StoreSelection(anchor, std::min(anchor, target), std::max(anchor, target));
+        if (HasSelection()) InvalidateRange(selStart_, selEnd_);
+        return;
+    }
+    const int32_t oldStart = selStart_, oldEnd = selEnd_;
+    StoreSelection(selAnchor_, std::min(selAnchor_, target), std::max(selAnchor_, target));
+    InvalidateSelectionChange(oldStart, oldEnd);
+}
+
+void TCustomQzHexEditor::CancelSelection(bool repaint)
+{
+    extendSelection_ = false;
+    const int32_t oldStart = selStart_, oldEnd = selEnd_;
+    StoreSelection(-1, -1, -1);
+    selectionOrigin_ = -1;
+    if (repaint && oldStart >= 0) InvalidateRange(oldStart, oldEnd);
+}
+
+void TCustomQzHexEditor::InvalidateRange(int32_t firstOffset, int32_t lastOffset)
+{
+    InvalidateBlock(2, RowAtOffset(firstOffset), ColCount() - 1, RowAtOffset(lastOffset));
+}
+
+void TCustomQzHexEditor::SelectAll()
+{
+    const int32_t size = DataSize();
+    if (size < 1) return;
+    const platform::GridCoord last =
+        CellAtOffset(InsertMode() ? size : size - 1, IsCharPaneColumn(Col()));
+    MoveCurrentCell(last.col, last.row);
+    SelectRange(0, size - 1);
+}
+
+int32_t TCustomQzHexEditor::Seek(int32_t offset, int32_t origin)
+{
+    const int32_t size = DataSize();
+    if (size <= 0) return -1;
+    // 32-bit wrap-around, as an offset added to a position.
+    auto add = [](int32_t a, int32_t b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+    };
+    int32_t target = CaretOffset();
+    if (origin == 0) target = offset;
+    else if (origin == 1) target = add(CaretOffset(), offset);
+    else if (origin == 2) target = add(size - 1, offset);
+    target = std::clamp(target, 0, size - 1);
+    SetSelectionStart(target);
+    return target;
+}
+
+void TCustomQzHexEditor::SetBookmark(int32_t index, int32_t offset, bool inCharPane)
+{
+    if (index < 0 || index >= kBookmarkCount) throw EQzHException("Invalid bookmark index");
+    TQzHBookmark& bookmark = bookmarks_[index];
+    const bool same = bookmark.offset == offset && bookmark.inCharPane == inCharPane;
+    bookmark.offset = same ? -1 : offset;
+    bookmark.inCharPane = inCharPane;
+    Invalidate();
+}
+
+void TCustomQzHexEditor::AdjustBookmarks(int32_t from, int32_t delta)
+{
+    for (TQzHBookmark& bookmark : bookmarks_) {
+        if (bookmark.offset < 0 || bookmark.offset < from) continue;
+        bookmark.offset += delta;
+        if (bookmark.offset < 0 || bookmark.offset > DataSize()) bookmark.offset = -1;
+    }
+}
+
+void TCustomQzHexEditor::MoveCaretToFirstHexCell()
+{
+    MoveCurrentCell(2, 2);
+}
+
+void TCustomQzHexEditor::MoveCaretToLastPosition()
+{
+    const int32_t size = DataSize();
+    const platform::GridCoord last =
+        CellAtOffset(InsertMode() ? size : size - 1, IsCharPaneColumn(Col()));
+    MoveCurrentCell(last.col, last.row);
+}
+
+bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
+{
+    if (DataSize() < 1) return row == 2 && (col == 2 || col == FirstCharColumn());
+    if (!CellGrid::SelectCell(col, row)) return false;
+    if (inSelectCell_) return true;
+    FlagScope guard(inSelectCell_);
+
+    if (!AcceptCaretMove(col, row)) return false;
+    InvalidateCaretMarks(Col(), Row());
+    InvalidateCaretMarks(col, row);
+    if (showRuler_) InvalidateBlock(0, 0, ColCount() - 1, 1);
+
+    const int32_t target = OffsetAtCell(col, row).offset;
+    if (!extendSelection_)
+        CancelSelection(true);
+    else if (InsertMode())
+        ExtendSelectionInInsertMode(target, col);
+    else
+        ExtendSelection(Col(), Row(), row, col);
+
+    const platform::Rect rect = CellRect(col, row);
+    if (rect.IsEmpty())
+        PlaceCaret(kParkedCaret, kParkedCaret);
+    else
+        PlaceCaret(rect.left, rect.top);
+    return true;
+}
+
+bool TCustomQzHexEditor::AcceptCaretMove(int32_t col, int32_t row)
+{
+    const platform::ShiftState shift = CurrentShiftState();
+    const bool leftButton = (shift & platform::kShiftLeftButton) != 0;
+    if ((shift & platform::kShiftShift) == 0 && !leftButton) CancelSelection(true);
+
+    const int32_t target = OffsetAtCell(col, row).offset;
+    const int32_t size = DataSize();
+    const bool firstCellOfByte = IsCharPaneColumn(col) || col % 2 == 0;
+    const bool acceptable = target < size || (InsertMode() && target == size && firstCellOfByte);
+    if (acceptable && col == SeparatorColumn()) {
+        if (leftButton) MoveCurrentCell(std::max(2, col - 1), row);
+        return false;
+    }
+    if (!acceptable) {
+        MoveCaretToLastPosition();
+        return false;
+    }
+    return true;
+}
+
+void TCustomQzHexEditor::InvalidateCaretMarks(int32_t col, int32_t row)
+{
+    InvalidateCell(OtherPaneColumn(col), row);
+    InvalidateCell(0, row);
+}
+
+void TCustomQzHexEditor::ExtendSelectionInInsertMode(int32_t target, int32_t col)
+{
+    if (selectionOrigin_ < 0) selectionOrigin_ = OffsetAtCell(Col(), Row()).offset;
+    const int32_t origin = selectionOrigin_;
+    const bool afterSecondDigit = target >= origin && !IsCharPaneColumn(Col()) && col % 2 == 1;
+    const int32_t gap = target + (afterSecondDigit ? 1 : 0);
+    if (gap == origin) {
+        CancelSelection(true);
+        selectionOrigin_ = gap;
+    } else if (origin >= gap) {
+        SelectRange(origin - 1, gap);
+    } else {
+        SelectRange(origin, gap - 1);
+    }
+    extendSelection_ = true;
+}
