@@ -1,0 +1,54 @@
+#include "editor/QzHexEditorEx.h"
+
+#include "editor/QzHExceptions.h"
+#include "platform/FileSystem.h"
+
+TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font()) {}
+
+TQzHexEditorEx::~TQzHexEditorEx()
+{
+    SetOffsetPopupMenu(nullptr);
+}
+
+void TQzHexEditorEx::SetPrintFont(const platform::Font& font)
+{
+    printFont_ = font;
+    useEditorFontForPrinting_ = false;
+}
+
+void TQzHexEditorEx::SetOffsetPopupMenu(platform::PopupMenu* menu)
+{
+    if (menu == offsetPopupMenu_) return;
+    if (offsetPopupMenu_ != nullptr) offsetPopupMenu_->RemoveObserver(*this);
+    offsetPopupMenu_ = menu;
+    if (menu == nullptr) return;
+    menu->SetBiDi(platform::BiDiMode::LeftToRight);
+    menu->AddObserver(*this);
+}
+
+void TQzHexEditorEx::MenuDestroyed(platform::PopupMenu& menu)
+{
+    if (&menu == offsetPopupMenu_) offsetPopupMenu_ = nullptr;
+}
+
+void TQzHexEditorEx::PrepareOverwrite()
+{
+    TCustomQzHexEditor::PrepareOverwrite();
+    MakeBackup();
+}
+
+void TQzHexEditorEx::MakeBackup()
+{
+    // An empty extension would name the file itself: deleting the "old backup" would lose it.
+    if (!createBackup_ || backupExtension_.empty() || !Modified() || !platform::FileExists(FileName()))
+        return;
+    const std::string backup = FileName() + backupExtension_;
+    if (platform::FileExists(backup) && !platform::RemoveFile(backup)) {
+        throw EQzHException(FormatMessageText("Cannot delete previous backup %s. (%s)",
+                                              {backup, platform::LastSystemErrorText()}));
+    }
+    if (!platform::RenameFile(FileName(), backup)) {
+        throw EQzHException(FormatMessageText("Cannot create backup %s. (%s)",
+                                              {backup, platform::LastSystemErrorText()}));
+    }
+}
