@@ -1,5 +1,8 @@
 #include "host/Statements.h"
 
+#include "host/StatementArgs.h"
+#include "host/WindowStatements.h"
+
 #include "host/HostWorld.h"
 #include "host/PageWindow.h"
 #include "host/ScriptText.h"
@@ -11,21 +14,6 @@
 
 namespace host {
 namespace {
-
-using Args = std::vector<std::string>; // the tokens after the statement's name
-
-int ParseInt(const std::string& text, const char* what)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') throw ScriptError(std::string(what) + " is not a number: " + text);
-    return static_cast<int>(value);
-}
-
-void NeedArgs(const Args& args, size_t least, size_t most, const char* usage)
-{
-    if (args.size() < least || args.size() > most) throw ScriptError(std::string("usage: ") + usage);
-}
 
 // The host's slot strings for one call: GlobalAlloc copies, freed by the host afterwards.
 class ParameterBlock {
@@ -155,7 +143,9 @@ const std::map<std::string, Statement>& StatementTable()
         {"Show", ShowStatement},       {"Exec", ExecStatement},
         {"Edit", EditStatement},       {"Host", HostStatement},
         {"Init", InitStatement},       {"NbMessage", NbMessageStatement},
-        {"About", AboutStatement},
+        {"About", AboutStatement},     {"Message", MessageStatement},
+        {"Click", ClickStatement},     {"Resize", ResizeStatement},
+        {"Render", RenderStatement},   {"Children", ChildrenStatement},
     };
     return table;
 }

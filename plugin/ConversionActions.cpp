@@ -4,13 +4,21 @@
 #include "plugin/TransientEditor.h"
 #include "plugin/WholeFile.h"
 
+#include "editor/HexText.h"
+
+#include <memory>
+
 namespace bitra {
 
 void BitraFileToHex(const ActionParams& params)
 {
     TransientEditor editor;
     editor->LoadFromFile(params.Value(1));
-    WriteWholeFile(params.Value(2), editor->AsHex());
+    // AsHex's text, without first filling a string of twice the data's size with zeros.
+    const auto size = static_cast<size_t>(editor->DataSize());
+    auto text = std::make_unique_for_overwrite<char[]>(2 * size + 1);
+    BytesToHexText(editor->DataPointer(), editor->DataSize(), text.get(), editor->SwapNibbles());
+    WriteWholeFile(params.Value(2), {text.get(), 2 * size});
 }
 
 void BitraToFile(const ActionParams& params)

@@ -1,0 +1,121 @@
+#include "host/WindowStatements.h"
+
+#include "host/BitmapFile.h"
+#include "host/HostWorld.h"
+#include "host/PageWindow.h"
+
+#include <cstdio>
+
+namespace host {
+namespace {
+
+constexpr UINT kHostControlMessage = 0x04FA;
+
+HWND ObjectWindow(const std::string& name)
+{
+    const HostObject* object = World().FindObject(name);
+    if (object == nullptr) throw ScriptError("no object named " + name);
+    return object->window;
+}
+
+// The editor attached to the object: the rectangle's child window.
+HWND EditorWindow(const std::string& name)
+{
+    HWND editor = GetWindow(ObjectWindow(name), GW_CHILD);
+    if (editor == nullptr) throw ScriptError("no editor is attached to " + name);
+    return editor;
+}
+
+// Lets input travel through the X server and Wine, dispatching until nothing more arrives.
+void PumpUntilIdle()
+{
+    for (int quietRounds = 0; quietRounds < 3;) {
+        MSG message;
+        bool any = false;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            any = true;
+        }
+        quietRounds = any ? 0 : quietRounds + 1;
+        Sleep(15);
+    }
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+} // namespace
+
+void MessageStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 3, 4, "Message OBJECT CODE WPARAM|dc [FILE.bmp]");
+    HWND editor = EditorWindow(args[0]);
+    const int code = ParseInt(args[1], "CODE");
+    LRESULT result = 0;
+    if (args[2] == "dc") {
+        if (args.size() != 4) throw ScriptError("Message OBJECT CODE dc needs a FILE.bmp");
+        RECT bounds{};
+        GetWindowRect(editor, &bounds);
+        const bool saved = SaveDrawing(
+            args[3], bounds.right - bounds.left, bounds.bottom - bounds.top, [&](HDC dc) {
+                result = SendMessageA(editor, kHostControlMessage, reinterpret_cast<WPARAM>(dc), code);
+            });
+        if (!saved) throw ScriptError("cannot write " + args[3]);
+    } else {
+        result = SendMessageA(editor, kHostControlMessage, ParseInt(args[2], "WPARAM"), code);
+    }
+    std::printf("Message %s %d -> %ld\n", args[0].c_str(), code, static_cast<long>(result));
+    PumpMessages();
+}
+
+void ClickStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 3, 3, "Click OBJECT X Y");
+    HWND editor = EditorWindow(args[0]);
+    POINT point{ParseInt(args[1], "X"), ParseInt(args[2], "Y")};
+    SetForegroundWindow(PageWindow());
+    PumpUntilIdle();
+    ClientToScreen(editor, &point);
+    SetCursorPos(point.x, point.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpUntilIdle();
+}
+
+void ResizeStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 3, 3, "Resize OBJECT WIDTH HEIGHT");
+    SetWindowPos(ObjectWindow(args[0]), nullptr, 0, 0, ParseInt(args[1], "WIDTH"),
+                 ParseInt(args[2], "HEIGHT"), SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+}
+
+void ChildrenStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 1, 1, "Children OBJECT");
+    int count = 0;
+    for (HWND child = GetWindow(ObjectWindow(args[0]), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        ++count;
+    std::printf("Children %s=%d\n", args[0].c_str(), count);
+}
+
+void RenderStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 2, 2, "Render OBJECT FILE.bmp");
+    HWND editor = EditorWindow(args[0]);
+    RECT client{};
+    GetClientRect(editor, &client);
+    const bool saved = SaveDrawing(args[1], client.right, client.bottom, [&](HDC dc) {
+        SendMessageA(editor, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    if (!saved) throw ScriptError("cannot write " + args[1]);
+}
+
+} // namespace host

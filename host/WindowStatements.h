@@ -1,0 +1,21 @@
+#pragma once
+// Statements that reach an editor's window inside a Rectangle object: the host's control
+// message, real mouse clicks, resizing the rectangle, and pictures of the editor.
+#include "host/PluginModule.h"
+#include "host/StatementArgs.h"
+
+namespace host {
+
+// Message OBJECT CODE WPARAM [FILE.bmp]: sends the control message; WPARAM "dc" passes a memory
+// DC of the editor's size, saved to FILE.bmp afterwards. Prints the message's result.
+void MessageStatement(PluginModule& plugin, const Args& args);
+// Click OBJECT X Y: a real left click at client pixel (X, Y) of the editor window.
+void ClickStatement(PluginModule& plugin, const Args& args);
+// Resize OBJECT WIDTH HEIGHT: resizes the rectangle's window.
+void ResizeStatement(PluginModule& plugin, const Args& args);
+// Children OBJECT: prints how many child windows the rectangle holds (attached editors).
+void ChildrenStatement(PluginModule& plugin, const Args& args);
+// Render OBJECT FILE.bmp: the editor's client area as a 24-bit BMP.
+void RenderStatement(PluginModule& plugin, const Args& args);
+
+} // namespace host

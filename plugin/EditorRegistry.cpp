@@ -1,0 +1,60 @@
+#include "plugin/EditorRegistry.h"
+
+#include "plugin/HostServices.h"
+#include "plugin/ObjectName.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace bitra {
+namespace {
+
+// Created with the first editor and kept until the process ends; editors still in it when the
+// library is unloaded are not freed (their windows may already be gone with the host's).
+std::vector<std::unique_ptr<BitraEditor>>* registry = nullptr;
+
+} // namespace
+
+std::string MissingEditorMessage(const std::string& objectName)
+{
+    return "There is no hex editor control attached to an object named " + objectName + ".";
+}
+
+int32_t FindEditor(const std::string& objectName)
+{
+    if (registry == nullptr) return -1;
+    for (size_t i = 0; i < registry->size(); ++i)
+        if (SameObjectName((*registry)[i]->ObjectName, objectName)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+BitraEditor& EditorAt(int32_t index)
+{
+    return *registry->at(static_cast<size_t>(index));
+}
+
+BitraEditor& RequireEditor(const std::string& objectName)
+{
+    const int32_t index = FindEditor(objectName);
+    if (index < 0) throw std::runtime_error(MissingEditorMessage(objectName));
+    return EditorAt(index);
+}
+
+bool RemoveEditor(const std::string& objectName)
+{
+    const int32_t index = FindEditor(objectName);
+    if (index < 0) return false;
+    auto entry = registry->begin() + index;
+    if (!(*entry)->PositionVariable.empty()) SetHostVariable((*entry)->PositionVariable.c_str(), "");
+    std::unique_ptr<BitraEditor> removed = std::move(*entry);
+    registry->erase(entry);
+    return true; // removed goes here, and its window with it
+}
+
+void AddEditor(std::unique_ptr<BitraEditor> editor)
+{
+    if (registry == nullptr) registry = new std::vector<std::unique_ptr<BitraEditor>>();
+    registry->push_back(std::move(editor));
+}
+
+} // namespace bitra

@@ -1,0 +1,2 @@
+head -c 1000 /dev/urandom >data.bin
+: >empty.bin
