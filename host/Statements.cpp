@@ -146,6 +146,7 @@ const std::map<std::string, Statement>& StatementTable()
         {"About", AboutStatement},     {"Message", MessageStatement},
         {"Click", ClickStatement},     {"Resize", ResizeStatement},
         {"Render", RenderStatement},   {"Children", ChildrenStatement},
+        {"ClickByte", ClickByteStatement},
     };
     return table;
 }

@@ -50,7 +50,60 @@ void SendMouse(DWORD flags)
     SendInput(1, &input, sizeof input);
 }
 
+// A real left click at a client point of the editor window.
+void ClickAt(HWND editor, POINT point)
+{
+    SetForegroundWindow(PageWindow());
+    PumpUntilIdle();
+    ClientToScreen(editor, &point);
+    SetCursorPos(point.x, point.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpUntilIdle();
+}
+
+// The width of "w" and the height of "yY" in the editor's default font, measured here on our
+// own so that a click computed from them checks the editor's layout independently.
+SIZE MeasureEditorFont(HWND window)
+{
+    HDC dc = GetDC(window);
+    HFONT font = CreateFontA(-MulDiv(11, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0,
+                             0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Courier New");
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE w{}, yY{};
+    GetTextExtentPoint32A(dc, "w", 1, &w);
+    GetTextExtentPoint32A(dc, "yY", 2, &yY);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    ReleaseDC(window, dc);
+    return {w.cx, yY.cy};
+}
+
 } // namespace
+
+void ClickStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 3, 3, "Click OBJECT X Y");
+    ClickAt(EditorWindow(args[0]), {ParseInt(args[1], "X"), ParseInt(args[2], "Y")});
+}
+
+// The middle of byte OFFSET's first digit cell in an editor with the ruler on, not scrolled,
+// laid out with the given bytes per row, bytes per column and gutter width. In client pixels:
+// the gutter, a 6-pixel spacer, digit cells w wide with a w gap after every group, a ruler row
+// of row height + 3, data rows of row height ("yY" + 2).
+void ClickByteStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 5, 5, "ClickByte OBJECT OFFSET BYTESPERROW BYTESPERCOLUMN GUTTERWIDTH");
+    HWND editor = EditorWindow(args[0]);
+    const int offset = ParseInt(args[1], "OFFSET"), perRow = ParseInt(args[2], "BYTESPERROW");
+    const int perColumn = ParseInt(args[3], "BYTESPERCOLUMN");
+    const int gutter = ParseInt(args[4], "GUTTERWIDTH");
+    const SIZE font = MeasureEditorFont(editor);
+    const int w = font.cx, rowHeight = font.cy + 2, byte = offset % perRow;
+    const int x = gutter + 6 + 2 * byte * w + (byte / perColumn) * w + w / 2;
+    const int y = rowHeight + 3 + (offset / perRow) * rowHeight + rowHeight / 2;
+    ClickAt(editor, {x, y});
+}
 
 void MessageStatement(PluginModule&, const Args& args)
 {
@@ -74,19 +127,7 @@ void MessageStatement(PluginModule&, const Args& args)
     PumpMessages();
 }
 
-void ClickStatement(PluginModule&, const Args& args)
-{
-    NeedArgs(args, 3, 3, "Click OBJECT X Y");
-    HWND editor = EditorWindow(args[0]);
-    POINT point{ParseInt(args[1], "X"), ParseInt(args[2], "Y")};
-    SetForegroundWindow(PageWindow());
-    PumpUntilIdle();
-    ClientToScreen(editor, &point);
-    SetCursorPos(point.x, point.y);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpUntilIdle();
-}
+
 
 void ResizeStatement(PluginModule&, const Args& args)
 {

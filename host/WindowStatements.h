@@ -11,6 +11,9 @@ namespace host {
 void MessageStatement(PluginModule& plugin, const Args& args);
 // Click OBJECT X Y: a real left click at client pixel (X, Y) of the editor window.
 void ClickStatement(PluginModule& plugin, const Args& args);
+// ClickByte OBJECT OFFSET BYTESPERROW BYTESPERCOLUMN GUTTERWIDTH: a real click on the byte's
+// first digit cell, computed from the layout values and the font as measured by the host.
+void ClickByteStatement(PluginModule& plugin, const Args& args);
 // Resize OBJECT WIDTH HEIGHT: resizes the rectangle's window.
 void ResizeStatement(PluginModule& plugin, const Args& args);
 // Children OBJECT: prints how many child windows the rectangle holds (attached editors).

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything for Windows and runs the demo through the host stand-in under Wine:
-# the plug-in registers its actions, then converts demo/sample.bin to hex text and back.
+# Builds everything for Windows and runs the demo through the host stand-in under Wine: the
+# plug-in registers its actions, an editor is attached to a rectangle with demo/sample.bin,
+# a byte is clicked, a copy saved and the editor's picture written to build/demo/demo.png;
+# then the file is converted to hex text and back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-prereqs.sh
@@ -12,5 +14,7 @@ cp demo/demo.nbs demo/sample.bin build/demo/
 cd build/demo
 trap '../../cmake/wine-session.sh stop' EXIT
 ../../cmake/wine-run.sh ../windows/bitrahost.exe --trace demo.nbs
-cmp sample.bin sample.copy.bin && cmp sample.bin sample.var.bin
+cmp sample.bin sample.saved.bin && cmp sample.bin sample.copy.bin && cmp sample.bin sample.var.bin
+convert demo.bmp demo.png
+echo "picture of the editor: build/demo/demo.png"
 echo "round trip: sample.bin -> sample.hex ($(stat -c %s sample.hex) hex digits) -> identical copies"
