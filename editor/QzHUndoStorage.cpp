@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kDefaultDescriptions[] = {
-    "Change Byte",   "Remove Data",   "Insert Buffer", "Replace Selection",    "Append Buffer",
+    "Change Byte",   "Remove Data",   "Insert Buffer", "Replace Selection",     "Append Buffer",
     "Insert Nibble", "Delete Nibble", "Convert",       "Multiple Modification",
 };
 constexpr uint16_t kKindBits = 0x01FF;
@@ -91,7 +91,7 @@ int64_t NeededDataSize(const TQzHUndoRecord& record)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string_view DefaultUndoDescription(TQzHUndoKind kind)
 {
@@ -113,7 +113,8 @@ void TQzHUndoStorage::SetSize(int32_t size)
 void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
                               int32_t replacedCount, std::string_view description)
 {
-    const std::vector<uint8_t> record = BuildRecord(kind, offset, count, replacedCount, description);
+    const std::vector<uint8_t> record =
+        BuildRecord(kind, offset, count, replacedCount, description);
     const int32_t maxUndo = editor_.MaxUndo();
     while (maxUndo > 0 && count_ > 0 && Size() > maxUndo) {
         DropOldest();

@@ -106,9 +106,9 @@ public:
     const std::string& RedoDescription() const { return redoDescription_; }
 
     // Records a step from the editor's state of this moment, before the change is made, and drops
-    // the redo step. While MaxUndo > 0 and the stream is larger than MaxUndo, the oldest records are
-    // dropped first. Kind 1 moves the bookmarks behind the removed range down by count; the other
-    // kinds leave the bookmarks to the operation that records them. The record is built whole
+    // the redo step. While MaxUndo > 0 and the stream is larger than MaxUndo, the oldest records
+    // are dropped first. Kind 1 moves the bookmarks behind the removed range down by count; the
+    // other kinds leave the bookmarks to the operation that records them. The record is built whole
     // before it is appended: when memory runs out, the exception leaves no partial record.
     // Copying bytes outside the data raises EQzHException "Invalid memory index".
     void AddStep(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,

@@ -56,6 +56,40 @@ private:
     std::string& target_;
 };
 
+// Copies chunks from source to dest. When one side is a memory stream with room for the chunk,
+// the other side reads into or writes from its block directly, so a file is not copied a
+// second time through a chunk buffer; otherwise the chunk goes through one reused buffer.
+class ChunkTransfer {
+public:
+    ChunkTransfer(TQzHStream& source, TQzHStream& dest)
+        : source_(source), dest_(dest), memorySource_(dynamic_cast<TQzHMemoryStream*>(&source)),
+          memoryDest_(dynamic_cast<TQzHMemoryStream*>(&dest))
+    {
+    }
+
+    void Copy(int32_t chunk)
+    {
+        if (memoryDest_ != nullptr && memoryDest_->Size() - memoryDest_->Position() >= chunk) {
+            source_.ReadBuffer(memoryDest_->Memory() + memoryDest_->Position(), chunk);
+            memoryDest_->Seek(chunk, soCurrent);
+        } else if (memorySource_ != nullptr) {
+            dest_.WriteBuffer(memorySource_->Memory() + memorySource_->Position(), chunk);
+            memorySource_->Seek(chunk, soCurrent);
+        } else {
+            if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kTransferChunkSize);
+            source_.ReadBuffer(buffer_.get(), chunk);
+            dest_.WriteBuffer(buffer_.get(), chunk);
+        }
+    }
+
+private:
+    TQzHStream& source_;
+    TQzHStream& dest_;
+    TQzHMemoryStream* memorySource_;
+    TQzHMemoryStream* memoryDest_;
+    std::unique_ptr<uint8_t[]> buffer_;
+};
+
 }  // namespace
 
 void TCustomQzHexEditor::Changed()
@@ -234,8 +268,7 @@ void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream
     // A copy: the handler may change the editor's names while the transfer runs.
     const std::string name =
         editor.progressFileName_.empty() ? editor.fileName_ : editor.progressFileName_;
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(
-        static_cast<size_t>(std::min(total, kTransferChunkSize)));
+    ChunkTransfer transfer(source, dest);
     bool cancel = false;
     uint8_t last = kNoPercentYet;
     for (int32_t remaining = total; remaining > 0;) {
@@ -251,8 +284,7 @@ void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream
             }
         }
         const int32_t chunk = std::min(remaining, kTransferChunkSize);
-        source.ReadBuffer(buffer.get(), chunk);
-        dest.WriteBuffer(buffer.get(), chunk);
+        transfer.Copy(chunk);
         remaining -= chunk;
     }
 }

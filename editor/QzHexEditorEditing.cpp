@@ -41,8 +41,8 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
     return true;
 }
 
-void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset,
-                                    int32_t row, std::string_view description)
+void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset, int32_t row,
+                                    std::string_view description)
 {
     if (oldValue == newValue || !PrepareChange(ukChangeByte, offset, 1, 0, description)) return;
     SetByte(offset, newValue);
@@ -129,7 +129,7 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
         return;
     }
     CheckInsertion(buffer, size, selStart_);
-    if (noSizeChange_ && !FitSelectionToSize(size)) return;
+    if (noSizeChange_) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
     const bool wasModified = modified_;
     if (!PrepareChange(ukReplaceSelection, selStart_, size, replaced, description)) return;
@@ -150,18 +150,16 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
     Changed();
 }
 
-bool TCustomQzHexEditor::FitSelectionToSize(int32_t& size)
+void TCustomQzHexEditor::FitSelectionToSize(int32_t& size)
 {
-    if (size <= 0) return false;
     const int32_t length = SelectionLength();
     if (size > length) {
         size = length;
-    } else if (size < length) {
+    } else if (size > 0 && size < length) {
         const int32_t low = std::min(SelectionStart(), SelectionEnd());
         SetSelectionStart(low);
         SetSelectionEnd(low + size - 1);
     }
-    return true;
 }
 
 bool TCustomQzHexEditor::GroupUndoSteps(int32_t count, std::string_view description)

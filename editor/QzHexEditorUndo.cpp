@@ -1,6 +1,5 @@
 // TCustomQzHexEditor: Undo and Redo. They replay the undo storage's records through the editing
 // primitives, which record nothing, and put back the editor state a record or the redo step kept.
-#include <algorithm>
 #include <utility>
 
 #include "editor/QzHexEditor.h"
@@ -71,13 +70,13 @@ void TCustomQzHexEditor::Undo()
 void TCustomQzHexEditor::UndoGroup(int32_t count)
 {
     undoStorage_.PopNewest({}, nullptr);
-    for (int32_t i = 0; i < count && CanUndo(); ++i) Undo();
+    for (int32_t i = 0; i < count && CanUndo(); ++i)
+        Undo();
     // A group is undone whole and cannot be redone.
     undoStorage_.ClearRedo();
 }
 
-std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(
-    const TQzHUndoRecord& record) const
+std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRecord& record) const
 {
     const int32_t p = record.offset;
     int32_t dataCount = 0;
@@ -167,7 +166,7 @@ void TCustomQzHexEditor::MoveCaretToRecordedCell(uint16_t flags, int32_t caretOf
 {
     const bool charPane = (flags & kUndoCharPane) != 0;
     platform::GridCoord cell = CellAtOffset(caretOffset, charPane);
-    if (!charPane && DataSize() > 0 && (flags & kUndoSecondDigit) != 0) ++cell.col;
+    if ((flags & kUndoSecondDigit) != 0) ++cell.col;
     MoveCurrentCell(cell.col, cell.row);
 }
 
@@ -190,7 +189,7 @@ void TCustomQzHexEditor::FinishRevert(const TQzHUndoRecord& record)
     case ukReplaceSelection:
         // The bookmarks behind the replacing bytes go back behind the replaced ones.
         AdjustBookmarks(p + n, r - n);
-        if (modifiedBytes_.Size() >= p) modifiedBytes_.TruncateTo(std::max(0, p - 1));
+        modifiedBytes_.TruncateTo(p);
         break;
     default:
         modifiedBytes_.TruncateTo(p);

@@ -82,7 +82,7 @@ struct EditorState {
 
 inline EditorState StateOf(const TCustomQzHexEditor& editor)
 {
-    return EditorState{EditorBytes(editor), editor.Modified(),      editor.Col(),
+    return EditorState{EditorBytes(editor), editor.Modified(),        editor.Col(),
                        editor.Row(),        editor.SelectionAnchor(), editor.SelStart(),
                        editor.SelEnd(),     editor.InsertMode()};
 }
@@ -118,7 +118,7 @@ public:
         bytes_.insert(bytes_.end(), data.begin(), data.end());
         return *this;
     }
-    RecordBuilder& Data(std::string_view text)
+    RecordBuilder& Text(std::string_view text)
     {
         bytes_.insert(bytes_.end(), text.begin(), text.end());
         return *this;
@@ -155,4 +155,4 @@ private:
     Bytes bytes_;
 };
 
-}  // namespace editing_test
+} // namespace editing_test

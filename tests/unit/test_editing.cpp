@@ -210,6 +210,18 @@ TEST_F(EditingTest, SwitchingInsertModeDropsTheMarksOfChangedBytes)
     EXPECT_EQ(editor.GetByte(3), 0);
 }
 
+// Read-only view ends the effective insert mode without clearing the map: a change made in insert
+// mode must not show as overwritten then.
+TEST_F(EditingTest, AChangeInInsertModeLeavesNoMarkBehind)
+{
+    Load(Pattern(10));
+    editor.SetInsertMode(true);
+    editor.ChangeByte(editor.GetByte(3), 0, 3, editor.RowAtOffset(3));
+    editor.SetReadOnlyView(true);
+    ASSERT_FALSE(editor.InsertMode());
+    EXPECT_FALSE(editor.IsByteModified(3));
+}
+
 TEST_F(EditingTest, ChangeByteOnEmptyDataIsRefusedAndOutsideTheDataRaises)
 {
     Load({});
@@ -243,8 +255,9 @@ TEST(EditingRepaintTest, ChangeByteRepaintsTheDigitCellsAndTheCharacterCellOfIts
     for (const int32_t col : {6, 7, editor.FirstCharColumn() + 2}) {
         const platform::Rect cell = editor.CellRect(col, 3);
         ASSERT_FALSE(cell.IsEmpty());
-        EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), platform::Invalidation{false, cell}),
-                  invalidated.end())
+        EXPECT_NE(
+            std::find(invalidated.begin(), invalidated.end(), platform::Invalidation{false, cell}),
+            invalidated.end())
             << "column " << col;
     }
 }
@@ -257,7 +270,7 @@ TEST_F(EditingTest, InsertBufferSelectsTheNewBytesWithTheCaretOnTheLast)
         int32_t count;
         bool charPane;
     } cases[] = {
-        {10, 5, 3, false}, {10, 5, 3, true}, {10, 0, 2, false}, {10, 10, 4, false},
+        {10, 5, 3, false}, {10, 5, 3, true}, {10, 0, 2, false},  {10, 10, 4, false},
         {0, 0, 3, false},  {0, 0, 3, true},  {16, 16, 1, false}, {10, 9, 20, true},
     };
     for (const auto& c : cases) {
@@ -327,8 +340,8 @@ TEST_F(EditingTest, AppendBufferSelectsTheNewBytesWithTheCaretOnTheFirst)
         bool charPane;
     } cases[] = {{10, 3, false}, {10, 3, true}, {0, 2, false}, {0, 2, true}, {16, 1, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "size " << c.size << " count " << c.count << " charPane "
-                                        << c.charPane);
+        SCOPED_TRACE(testing::Message()
+                     << "size " << c.size << " count " << c.count << " charPane " << c.charPane);
         Load(Pattern(c.size));
         PlaceCaret(editor, 0, c.charPane);
         editor.SetByteModified(c.size - 1, true);
@@ -370,12 +383,12 @@ TEST_F(EditingTest, ReplaceSelectionSelectsTheNewBytesAnchoredAtTheirLast)
         int32_t count;
         bool charPane;
     } cases[] = {
-        {2, 5, 2, false}, {5, 2, 2, false}, {2, 5, 6, true}, {0, 9, 3, false},
-        {7, 7, 1, false}, {9, 6, 4, true},
+        {2, 5, 2, false}, {5, 2, 2, false}, {2, 5, 6, true},
+        {0, 9, 3, false}, {7, 7, 1, false}, {9, 6, 4, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "selection " << c.anchor << " to " << c.other
-                                        << " count " << c.count);
+        SCOPED_TRACE(testing::Message()
+                     << "selection " << c.anchor << " to " << c.other << " count " << c.count);
         Load(Pattern(10));
         PlaceCaret(editor, c.other, c.charPane);
         editor.SelectRange(c.anchor, c.other);
@@ -575,13 +588,19 @@ TEST_F(EditingTest, RemoveRangePlacesTheCaretByItsRules)
         {5, 10, true, 7, true, false, false,
          [](const TCustomQzHexEditor& e) { return CaretCell(e, 4, true); }},
         {0, 10, true, 3, true, false, false,
-         [](const TCustomQzHexEditor& e) { return platform::GridCoord{e.FirstCharColumn(), 2}; }},
+         [](const TCustomQzHexEditor& e) {
+             return platform::GridCoord{e.FirstCharColumn(), 2};
+         }},
         {0, 10, true, 3, false, true, false,
-         [](const TCustomQzHexEditor&) { return platform::GridCoord{2, 2}; }},
+         [](const TCustomQzHexEditor&) {
+             return platform::GridCoord{2, 2};
+         }},
         {0, 2, false, 6, false, true, false,
          [](const TCustomQzHexEditor& e) { return CaretCell(e, 6, false, true); }},
         {0, 10, false, 6, true, false, false,
-         [](const TCustomQzHexEditor&) { return platform::GridCoord{2, 2}; }},
+         [](const TCustomQzHexEditor&) {
+             return platform::GridCoord{2, 2};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "range " << c.start << ".." << c.end << " caret "
@@ -854,4 +873,4 @@ TEST_F(EditingTest, ReplacingMovesTheBookmarksBehindTheSelectionAndUndoPutsThemB
     }
 }
 
-}  // namespace
+} // namespace
