@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "editor/Translation.h"
 #include "platform/CellGrid.h"
 #include "platform/Cursor.h"
+#include "platform/ImageList.h"
 
 class TCustomQzHexEditor;
 
@@ -305,6 +307,89 @@ public:
     void HandleCreated() override;
     void FontChanged() override;
 
+    // ---- Painting.
+    // Draws the ruler, the gutter and the data cells that meet the update region, then the fills
+    // beyond the last column and row and the 3D or grid-line edges of the gutter and the ruler.
+    void Paint(platform::Canvas& canvas, const platform::Rect& updateRect) override;
+    // Focus gain rebuilds and places the caret; focus loss destroys it and clears the
+    // selection-extension flag. Both repaint the editor.
+    void FocusGained() override;
+    void FocusLost() override;
+    // Posts kPlaceCaretMessage, which places the caret once the new size is in force.
+    void Resize() override;
+    bool CustomMessage(uint32_t message, uintptr_t wParam, intptr_t lParam,
+                       intptr_t& result) override;
+    // Posted to itself on every resize: with wParam kPlaceCaretMessageParam the caret is placed on
+    // its cell (or parked) without being rebuilt; other wParam values are ignored.
+    static constexpr uint32_t kPlaceCaretMessage = 0x0400 + 3;
+    static constexpr uintptr_t kPlaceCaretMessageParam = 7;
+
+    // The strip of twenty 10 x 10 bookmark icons: image k marks bookmark k set in the hex pane,
+    // image 10 + k in the character pane; pixel (0, 0)'s colour is transparent.
+    const platform::Bitmap& BookmarkBitmap() const { return bookmarkBitmap_; }
+    // Null reloads the built-in strip (the resource "BOOKMARKICONS"); a bitmap that is not 200 x 10
+    // raises "Invalid bookmark bitmap (must be 10 x 200 px)" and changes nothing.
+    void SetBookmarkBitmap(const platform::Bitmap* bitmap);
+    const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_; }
+
+    // The RGB value of color (system colours resolved) with all 24 bits flipped.
+    static TColor InverseColor(TColor color);
+    // The grey of the same brightness: g = (74 R + 146 G + 36 B) div 256 in all three channels.
+    static TColor GrayColor(TColor color);
+
+protected:
+    // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
+    // or nullopt while none is shown. The caller invalidates the cells concerned.
+    const std::optional<platform::GridCoord>& DropMarkerCell() const { return dropMarkerCell_; }
+    void SetDropMarkerCell(std::optional<platform::GridCoord> cell) { dropMarkerCell_ = cell; }
+
+private:
+    // What one cell shows: the text in its colours over the fill of the whole rectangle.
+    struct CellPaint {
+        platform::GridCoord cell;
+        platform::Rect rect;
+        std::string text;
+        TColor fill = 0;
+        TColor textColor = 0;
+        TColor textBackground = 0;
+    };
+
+    // The cells of one pass, by kind. focused: the editor had the focus when the paint began.
+    void PaintDataPassCell(platform::Canvas& canvas, int32_t col, int32_t row,
+                           const platform::Rect& rect, bool focused);
+    void PaintGutterPassCell(platform::Canvas& canvas, int32_t col, int32_t row,
+                             const platform::Rect& rect);
+    void PaintRulerCell(platform::Canvas& canvas, int32_t col, const platform::Rect& rect);
+    void PaintDataCell(platform::Canvas& canvas, int32_t col, int32_t row,
+                       const platform::Rect& rect, bool focused);
+    // A cell of a byte in the data: its digit or character in the colours of its group, its
+    // changed mark and the selection.
+    void PaintByteCell(platform::Canvas& canvas, int32_t col, int32_t row,
+                       const platform::Rect& rect, bool focused);
+    void PaintGutterCell(platform::Canvas& canvas, int32_t row, const platform::Rect& rect);
+    // Fills the cell, then writes the text opaquely: right-aligned in the gutter, else at the
+    // cell's left in a w-wide clip, so a 2w cell shows its fill in its right half.
+    void PaintCellText(platform::Canvas& canvas, const CellPaint& paint);
+    // The frame around the caret's twin cell in the other pane.
+    void PaintCaretTwinFrame(platform::Canvas& canvas, const platform::Rect& rect);
+    // The fills right of the last column and below the last row.
+    void PaintBeyondCells(platform::Canvas& canvas, const platform::AxisExtents& cols,
+                          const platform::AxisExtents& rows);
+    // The 3D edges, or the grid lines, along the gutter and the ruler.
+    void PaintGutterAndRulerEdges(platform::Canvas& canvas);
+    // Moves the caret to the top-left of its cell, or parks it at (-50, -50) while the cell is
+    // not in view.
+    void PlaceCaretOnItsCell();
+
+    static platform::Bitmap BuiltInBookmarkBitmap();
+    static platform::ImageList BookmarkIconsFrom(const platform::Bitmap& strip);
+
+    // Invariant: bookmarkIcons_ holds the images cut from bookmarkBitmap_ (none when it is empty,
+    // as when the built-in strip is not among the module's resources).
+    platform::Bitmap bookmarkBitmap_ = BuiltInBookmarkBitmap();
+    platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
+    std::optional<platform::GridCoord> dropMarkerCell_;
+
 protected:
     TQzHMemoryStream& DataBuffer() { return dataBuffer_; }
     ModifiedByteMap& ModifiedBytes() { return modifiedBytes_; }
@@ -405,8 +490,9 @@ private:
     void InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset, bool wasModified);
     void PlaceCaretAfterRemoval(int32_t col, int32_t row);
     // Under NoSizeChange: cuts size to the selection's length, or the selection to size bytes from
-    // its lower end. False for no bytes, which would change the size.
-    bool FitSelectionToSize(int32_t& size);
+    // its lower end. No bytes leave the selection as it is (PrepareChange refuses the change):
+    // shrunk to none, the caret's byte would be replaced instead.
+    void FitSelectionToSize(int32_t& size);
 
     // The caret's pane and digit cell, Modified and the stored insert flag, as kUndo* bits.
     uint16_t CaretStateFlags() const;

@@ -15,6 +15,6 @@ cd build/demo
 trap '../../cmake/wine-session.sh stop' EXIT
 ../../cmake/wine-run.sh ../windows/bitrahost.exe --trace demo.nbs
 cmp sample.bin sample.saved.bin && cmp sample.bin sample.copy.bin && cmp sample.bin sample.var.bin
-convert demo.bmp demo.png
+/usr/bin/convert demo.bmp demo.png  # Debian's ImageMagick, whatever else is on PATH
 echo "picture of the editor: build/demo/demo.png"
 echo "round trip: sample.bin -> sample.hex ($(stat -c %s sample.hex) hex digits) -> identical copies"

@@ -17,7 +17,7 @@ dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
 dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
 [ -d /usr/src/googletest ] || need+=(googletest)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
-command -v convert >/dev/null || need+=(imagemagick)
+dpkg -s imagemagick >/dev/null 2>&1 || need+=(imagemagick)
 command -v xxd >/dev/null || need+=(xxd)
 [ ${#need[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
