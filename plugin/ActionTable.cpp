@@ -18,6 +18,7 @@ constexpr uint8_t kVariableThenValue[] = {N, V};
 constexpr uint8_t kConfigure[] = {V, V, V, V, V, V, V, V, V, V, V};
 constexpr uint8_t kGetSettings[] = {V, N, N, N, N, N, N, N, N, N, N};
 
+// In registration order; strings and kind arrays live as long as the library.
 constexpr ActionRow kRows[] = {
     {0, "General Functions:", "", kGroup, 0},
     {1, "BitraCreate",
@@ -55,11 +56,6 @@ constexpr ActionRow kRows[] = {
 };
 
 } // namespace
-
-std::span<const ActionRow> ActionTable()
-{
-    return kRows;
-}
 
 void RegisterActions()
 {

@@ -16,9 +16,6 @@ struct ActionRow {
     int32_t count;
 };
 
-// The rows in registration order; strings and kind arrays live as long as the library.
-std::span<const ActionRow> ActionTable();
-
 // Registers every row through the add-action service.
 void RegisterActions();
 

@@ -28,16 +28,11 @@ int32_t FindEditor(const std::string& objectName)
     return -1;
 }
 
-BitraEditor& EditorAt(int32_t index)
-{
-    return *registry->at(static_cast<size_t>(index));
-}
-
 BitraEditor& RequireEditor(const std::string& objectName)
 {
     const int32_t index = FindEditor(objectName);
     if (index < 0) throw std::runtime_error(MissingEditorMessage(objectName));
-    return EditorAt(index);
+    return *(*registry)[static_cast<size_t>(index)];
 }
 
 bool RemoveEditor(const std::string& objectName)

@@ -10,7 +10,6 @@ namespace bitra {
 
 // Index of the first editor whose object name matches (a-z folded), -1 when none does.
 int32_t FindEditor(const std::string& objectName);
-BitraEditor& EditorAt(int32_t index);
 // The editor attached under the name; raises the missing-editor message when there is none.
 BitraEditor& RequireEditor(const std::string& objectName);
 // Removes and frees the editor, emptying its position variable first; false when there is none.

@@ -52,13 +52,4 @@ uintptr_t LookupObjectWindow(const std::string& objectName)
     return static_cast<uint32_t>(IntegerText(variable.Text()));
 }
 
-bool HostSelectText(HostRequest code, std::string& text)
-{
-    if (Host().interfaceAccess == nullptr) return false;
-    HostVariable variable(text);
-    if (!Host().interfaceAccess(static_cast<int32_t>(code), variable.Address())) return false;
-    text = variable.Text();
-    return true;
-}
-
 } // namespace bitra

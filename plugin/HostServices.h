@@ -22,8 +22,7 @@ struct HostServices {
 HostServices& Host();
 
 // Interface-access request codes.
-enum class HostRequest : int32_t { VersionProbe = 6, ObjectWindow = 7, SelectObject = 8,
-                                   SelectVariable = 14 };
+enum class HostRequest : int32_t { VersionProbe = 6, ObjectWindow = 7 };
 
 void SetHostVariable(const char* name, const std::string& value);
 // The host's text of a variable, copied at once; a null answer reads as empty.
@@ -40,7 +39,5 @@ void RequireNewerHost();
 // The window handle of a host object, 0 when there is no such object. Raises EConvertError
 // when the host's answer is not integer text.
 uintptr_t LookupObjectWindow(const std::string& objectName);
-// Request with the text in the variable; on true, text takes the host's answer.
-bool HostSelectText(HostRequest code, std::string& text);
 
 } // namespace bitra
