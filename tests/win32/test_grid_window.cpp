@@ -17,9 +17,13 @@
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/GdiCanvas.h"
 #include "tests/unit/PlatformPrinters.h"
+#include "tests/win32/Win32TestSupport.h"
 
 namespace
 {
+using win32test::CreateParentWindow;
+using win32test::DibSurface;
+using win32test::PumpMessagesFor;
 
 using platform::GridCoord;
 using platform::Point;
@@ -72,42 +76,6 @@ public:
     int doubleClicks = 0;
 };
 
-// A 32-bit top-down DIB selected into a memory DC, white at the start.
-class DibSurface
-{
-public:
-    DibSurface(int32_t width, int32_t height) : width_(width), dc_(::CreateCompatibleDC(nullptr))
-    {
-        const BITMAPINFO info = platform::win32::TopDownDibInfo(width, height);
-        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
-                                     nullptr, 0);
-        previous_ = ::SelectObject(dc_, bitmap_);
-        const RECT all{0, 0, width, height};
-        ::FillRect(dc_, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    }
-    DibSurface(const DibSurface&) = delete;
-    DibSurface& operator=(const DibSurface&) = delete;
-    ~DibSurface()
-    {
-        ::SelectObject(dc_, previous_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-
-    HDC Dc() const { return dc_; }
-    TColor Pixel(int32_t x, int32_t y) const
-    {
-        ::GdiFlush();
-        return platform::win32::SwapRedAndBlue(bits_[y * width_ + x] & 0xFFFFFFu);
-    }
-
-private:
-    int32_t width_;
-    HDC dc_;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    uint32_t* bits_ = nullptr;
-};
 
 Point CenterOf(const Rect& rect)
 {
@@ -119,32 +87,7 @@ LPARAM PointParam(Point point)
     return MAKELPARAM(point.x, point.y);
 }
 
-void PumpMessagesFor(std::chrono::milliseconds duration)
-{
-    const auto end = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < end) {
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
 
-HWND CreateParentWindow()
-{
-    static const char* const className = [] {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = ::DefWindowProcA;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "BitraGridTestParent";
-        ::RegisterClassA(&windowClass);
-        return windowClass.lpszClassName;
-    }();
-    return ::CreateWindowExA(0, className, "grid test", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400,
-                             nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-}
 
 // The layout is made of measured metrics: w, the width of "w", and h, the height of "yY" plus 2,
 // in "Courier New" 11. Column 0 is fixed and 4w wide, columns 1..16 w wide; row 0 is fixed, rows
@@ -154,7 +97,7 @@ class GridWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        parent = CreateParentWindow();
+        parent = CreateParentWindow("grid test", 600, 400);
         ASSERT_NE(parent, nullptr);
         grid = std::make_unique<PaintedGrid>();
         platform::Canvas& canvas = grid->MeasuringCanvas();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +17,12 @@
 #include "editor/QzHexEditor.h"
 #include "platform/win32/GdiBitmap.h"
 #include "tests/unit/PlatformPrinters.h"
+#include "tests/win32/Win32TestSupport.h"
 
 namespace {
+
+using win32test::CreateParentWindow;
+using win32test::DibSurface;
 
 using platform::Point;
 using platform::Rect;
@@ -30,93 +33,7 @@ constexpr TColor kYellow = Rgb(255, 255, 0);
 constexpr TColor kLightGrey = Rgb(192, 192, 192);
 constexpr TColor kBlack = Rgb(0, 0, 0);
 
-// A 32-bit top-down DIB selected into a memory DC.
-class DibSurface
-{
-public:
-    DibSurface(int32_t width, int32_t height)
-        : width_(width), height_(height), dc_(::CreateCompatibleDC(nullptr))
-    {
-        const BITMAPINFO info = platform::win32::TopDownDibInfo(width, height);
-        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_),
-                                     nullptr, 0);
-        previous_ = ::SelectObject(dc_, bitmap_);
-    }
-    DibSurface(const DibSurface&) = delete;
-    DibSurface& operator=(const DibSurface&) = delete;
-    ~DibSurface()
-    {
-        ::SelectObject(dc_, previous_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
 
-    HDC Dc() const { return dc_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    // The RGB value (0x00BBGGRR) at (x, y).
-    TColor Pixel(int32_t x, int32_t y) const
-    {
-        ::GdiFlush();
-        return platform::win32::SwapRedAndBlue(bits_[y * width_ + x] & 0xFFFFFFu);
-    }
-
-    // A 24-bit bottom-up BMP file of the surface.
-    bool SaveBmp(const std::string& file) const
-    {
-        const int32_t rowBytes = (3 * width_ + 3) / 4 * 4;
-        const uint32_t dataSize = static_cast<uint32_t>(rowBytes * height_);
-        BITMAPFILEHEADER header{};
-        header.bfType = 0x4D42; // "BM"
-        header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        header.bfSize = header.bfOffBits + dataSize;
-        BITMAPINFOHEADER info{};
-        info.biSize = sizeof(info);
-        info.biWidth = width_;
-        info.biHeight = height_;
-        info.biPlanes = 1;
-        info.biBitCount = 24;
-        info.biCompression = BI_RGB;
-        info.biSizeImage = dataSize;
-        std::vector<char> data(dataSize);
-        for (int32_t y = 0; y < height_; ++y) {
-            char* row = data.data() + static_cast<ptrdiff_t>(height_ - 1 - y) * rowBytes;
-            for (int32_t x = 0; x < width_; ++x) {
-                const TColor rgb = Pixel(x, y);
-                row[3 * x] = static_cast<char>(platform::BlueOf(rgb));
-                row[3 * x + 1] = static_cast<char>(platform::GreenOf(rgb));
-                row[3 * x + 2] = static_cast<char>(platform::RedOf(rgb));
-            }
-        }
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        return static_cast<bool>(out);
-    }
-
-private:
-    int32_t width_;
-    int32_t height_;
-    HDC dc_;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    uint32_t* bits_ = nullptr;
-};
-
-HWND CreateParentWindow()
-{
-    static const char* const className = [] {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = ::DefWindowProcA;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "BitraPaintTestParent";
-        ::RegisterClassA(&windowClass);
-        return windowClass.lpszClassName;
-    }();
-    return ::CreateWindowExA(0, className, "paint test", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                             nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-}
 
 // Two hundred bytes of a made-up file: a text header, counting bytes, a zero run and a high run.
 std::vector<uint8_t> SampleBytes()
@@ -136,7 +53,7 @@ class PaintPixelsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        parent = CreateParentWindow();
+        parent = CreateParentWindow("paint test", 1000, 700);
         ASSERT_NE(parent, nullptr);
         editor = std::make_unique<TCustomQzHexEditor>();
         editor->SetBounds(Rect{0, 0, 900, 500});
