@@ -78,6 +78,9 @@ uint32_t LastSystemErrorCode();
 // that embed it add their own punctuation.
 std::string SystemErrorText(uint32_t code);
 
+// The text without trailing line breaks, blanks and periods, as SystemErrorText gives it.
+std::string TrimSystemMessage(std::string text);
+
 // SystemErrorText(LastSystemErrorCode()).
 std::string LastSystemErrorText();
 

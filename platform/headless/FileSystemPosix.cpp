@@ -39,14 +39,6 @@ std::intptr_t RejectDirectory(std::intptr_t handle)
     return handle;
 }
 
-std::string TrimTrailingPunctuation(std::string text)
-{
-    while (!text.empty() && std::strchr("\r\n .", text.back()) != nullptr) {
-        text.pop_back();
-    }
-    return text;
-}
-
 }  // namespace
 
 File::~File() { Close(); }
@@ -170,7 +162,7 @@ uint32_t LastSystemErrorCode() { return static_cast<uint32_t>(errno); }
 
 std::string SystemErrorText(uint32_t code)
 {
-    return TrimTrailingPunctuation(std::strerror(static_cast<int>(code)));
+    return TrimSystemMessage(std::strerror(static_cast<int>(code)));
 }
 
 std::string LastSystemErrorText() { return SystemErrorText(LastSystemErrorCode()); }

@@ -41,14 +41,6 @@ int32_t TransferAll(int32_t count, Transfer transfer)
     return done;
 }
 
-std::string TrimTrailingPunctuation(std::string text)
-{
-    while (!text.empty() && std::strchr("\r\n .", text.back()) != nullptr) {
-        text.pop_back();
-    }
-    return text;
-}
-
 }  // namespace
 
 File::~File() { Close(); }
@@ -158,7 +150,7 @@ std::string SystemErrorText(uint32_t code)
     if (length == 0) {
         return "System error " + std::to_string(code);
     }
-    return TrimTrailingPunctuation(std::string(text, length));
+    return TrimSystemMessage(std::string(text, length));
 }
 
 std::string LastSystemErrorText() { return SystemErrorText(LastSystemErrorCode()); }
