@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 // Both directions are table-driven and branch only on the rare non-digit characters, so that
 // large conversions run at memory speed.
@@ -62,26 +63,51 @@ uint8_t NextDigit(const uint8_t* text, size_t length, size_t& index)
     return kNotADigit;
 }
 
+// The byte of every pair of digit characters, indexed by the two characters as a little-endian
+// 16-bit number (the first character in the low byte); kNotAPair where either is not a digit.
+constexpr uint16_t kNotAPair = 0xFFFF;
+
+template <bool Swap>
+const std::vector<uint16_t>& PairValues()
+{
+    static const std::vector<uint16_t> values = [] {
+        std::vector<uint16_t> table(65536, kNotAPair);
+        for (size_t first = 0; first < 256; ++first) {
+            for (size_t second = 0; second < 256; ++second) {
+                const uint8_t a = kNibbleValues[first], b = kNibbleValues[second];
+                if (a != kNotADigit && b != kNotADigit)
+                    table[first | second << 8] = CombineNibbles<Swap>(a, b);
+            }
+        }
+        return table;
+    }();
+    return values;
+}
+
+uint16_t PairAt(const uint8_t* text)
+{
+    return static_cast<uint16_t>(text[0] | text[1] << 8);
+}
+
 template <bool Swap>
 size_t DecodeHex(const uint8_t* text, size_t length, uint8_t* dest)
 {
+    const uint16_t* pairs = PairValues<Swap>().data();
     size_t index = 0;
     size_t count = 0;
     for (;;) {
-        // Fast path: runs of eight digits give four bytes; kNotADigit has its high bits set.
+        // Fast path: runs of eight digits give four bytes; kNotAPair has its high bits set.
         while (index + 8 <= length) {
             const uint8_t* p = text + index;
-            const uint8_t d0 = kNibbleValues[p[0]], d1 = kNibbleValues[p[1]];
-            const uint8_t d2 = kNibbleValues[p[2]], d3 = kNibbleValues[p[3]];
-            const uint8_t d4 = kNibbleValues[p[4]], d5 = kNibbleValues[p[5]];
-            const uint8_t d6 = kNibbleValues[p[6]], d7 = kNibbleValues[p[7]];
-            if (((d0 | d1 | d2 | d3 | d4 | d5 | d6 | d7) & 0xF0) != 0) {
+            const uint16_t b0 = pairs[PairAt(p)], b1 = pairs[PairAt(p + 2)];
+            const uint16_t b2 = pairs[PairAt(p + 4)], b3 = pairs[PairAt(p + 6)];
+            if (((b0 | b1 | b2 | b3) & 0xFF00) != 0) {
                 break;
             }
-            dest[count] = CombineNibbles<Swap>(d0, d1);
-            dest[count + 1] = CombineNibbles<Swap>(d2, d3);
-            dest[count + 2] = CombineNibbles<Swap>(d4, d5);
-            dest[count + 3] = CombineNibbles<Swap>(d6, d7);
+            dest[count] = static_cast<uint8_t>(b0);
+            dest[count + 1] = static_cast<uint8_t>(b1);
+            dest[count + 2] = static_cast<uint8_t>(b2);
+            dest[count + 3] = static_cast<uint8_t>(b3);
             count += 4;
             index += 8;
         }

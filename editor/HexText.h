@@ -6,7 +6,8 @@
 // Decodes length characters of source into dest and sets count to the number of bytes written.
 // Only the characters 0-9, a-f and A-F count; every other character is skipped without
 // disturbing the pairing of digits. A final unpaired digit is dropped. With swap, the first digit
-// of a pair is the low nibble. dest must hold at least length / 2 bytes.
+// of a pair is the low nibble. dest must hold at least length / 2 bytes; it may be source itself,
+// since no byte is written before the characters it overwrites have been read.
 void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& count, bool swap);
 
 // Encodes count bytes of source as 2 * count digits from "0123456789ABCDEF" followed by a NUL.

@@ -109,6 +109,8 @@ public:
     // undoable step (ReplaceSelection of everything).
     std::string AsHex() const;
     void SetAsHex(std::string_view text);
+    // SetAsHex, decoding in the text's own storage instead of a second buffer.
+    void SetAsHexInPlace(std::string&& text);
 
     // Show the wait cursor around long operations; pops restore in reverse order.
     void PushWaitCursor();
@@ -405,6 +407,8 @@ private:
 
     // Copies the whole of stream into the buffer, which has been emptied.
     void CopyStreamIntoBuffer(TQzHStream& stream);
+    // Writing AsHex: the decoded bytes replace the whole data.
+    void ReplaceAllWith(const uint8_t* bytes, int32_t count);
     // The document state after a load, also after a failed one.
     void FinishLoad();
 

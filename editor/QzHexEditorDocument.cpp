@@ -317,21 +317,44 @@ std::string TCustomQzHexEditor::AsHex() const
     return text;
 }
 
-void TCustomQzHexEditor::SetAsHex(std::string_view text)
+namespace {
+
+int32_t HexTextLength(std::string_view text)
 {
     if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
         throw EQzHException("Hex text too long");
     }
-    const auto length = static_cast<int32_t>(text.size());
+    return static_cast<int32_t>(text.size());
+}
+
+}  // namespace
+
+void TCustomQzHexEditor::SetAsHex(std::string_view text)
+{
+    const int32_t length = HexTextLength(text);
     const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(length / 2));
     int32_t count = 0;
     HexTextToBytes(text.data(), length, bytes.get(), count, SwapNibbles());
+    ReplaceAllWith(bytes.get(), count);
+}
+
+void TCustomQzHexEditor::SetAsHexInPlace(std::string&& text)
+{
+    const int32_t length = HexTextLength(text);
+    auto* bytes = reinterpret_cast<uint8_t*>(text.data());
+    int32_t count = 0;
+    HexTextToBytes(text.data(), length, bytes, count, SwapNibbles());
+    ReplaceAllWith(bytes, count);
+}
+
+void TCustomQzHexEditor::ReplaceAllWith(const uint8_t* bytes, int32_t count)
+{
     // Everything selected is replaced; with no data, the bytes are inserted.
     if (DataSize() > 0) {
         SetSelectionStart(0);
         SetSelectionEnd(DataSize() - 1);
     }
-    ReplaceSelection(bytes.get(), count);
+    ReplaceSelection(bytes, count);
 }
 
 void TCustomQzHexEditor::PushWaitCursor()

@@ -24,7 +24,7 @@ void BitraFileToHex(const ActionParams& params)
 void BitraToFile(const ActionParams& params)
 {
     TransientEditor editor;
-    editor->SetAsHex(ReadWholeFile(params.Value(1)));
+    editor->SetAsHexInPlace(ReadWholeFile(params.Value(1)));
     editor->SaveToFile(params.Value(2), true);
 }
 
@@ -38,7 +38,7 @@ void BitraFileToHexVar(const ActionParams& params)
 void BitraVarToFile(const ActionParams& params)
 {
     TransientEditor editor;
-    editor->SetAsHex(GetHostVariable(params.VariableName(1)));
+    editor->SetAsHexInPlace(GetHostVariable(params.VariableName(1)));
     editor->SaveToFile(params.Value(2), true);
 }
 

@@ -204,7 +204,14 @@ TEST(HexTextToBytes, RandomNoisyTextDecodesLikeTheReference)
                                                : digits[digit(random)];
         }
         const bool swap = round % 3 == 0;
-        ASSERT_EQ(Decode(text, swap), ReferenceDecode(text, swap)) << "round " << round;
+        const Bytes expected = ReferenceDecode(text, swap);
+        ASSERT_EQ(Decode(text, swap), expected) << "round " << round;
+        // In place: the text's own storage is the destination.
+        std::string inPlace = text;
+        int32_t count = -1;
+        HexTextToBytes(inPlace.data(), static_cast<int32_t>(inPlace.size()),
+                       reinterpret_cast<uint8_t*>(inPlace.data()), count, swap);
+        ASSERT_EQ(Bytes(inPlace.begin(), inPlace.begin() + count), expected) << "round " << round;
     }
 }
 
