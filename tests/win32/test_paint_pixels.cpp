@@ -139,6 +139,45 @@ TEST_F(PaintPixelsTest, ASelectedCellIsInvertedAndItsGapFilled)
     EXPECT_EQ(surface->Pixel(BelowText(outside).x, BelowText(outside).y), kBackground);
 }
 
+// True when some pixel of the rectangle has the colour.
+bool Shows(const DibSurface& surface, const Rect& rect, TColor color)
+{
+    for (int32_t y = rect.top; y < rect.bottom; ++y)
+        for (int32_t x = rect.left; x < rect.right; ++x)
+            if (surface.Pixel(x, y) == color) return true;
+    return false;
+}
+
+TEST_F(PaintPixelsTest, DigitsTakeTheirGroupColourAndTheCaretRowItsGutterColours)
+{
+    editor->Colors().SetBackground(kBackground);
+    ASSERT_EQ(editor->BytesPerColumn(), 2);
+    const auto surface = PrintClient();
+    const TColor odd = editor->Colors().OddColumn(), even = editor->Colors().EvenColumn();
+    ASSERT_NE(odd, even);
+    // Bytes 0 and 1 form the first group, bytes 2 and 3 the second; each digit cell is w wide.
+    const auto digit = [&](int32_t col, int32_t row) {
+        const Rect cell = editor->CellRect(col, row);
+        return Rect{cell.left, cell.top, cell.left + editor->CharWidth(), cell.bottom};
+    };
+    for (const int32_t col : {2, 3, 4, 5}) {
+        EXPECT_TRUE(Shows(*surface, digit(col, 3), odd)) << col;
+        EXPECT_FALSE(Shows(*surface, digit(col, 3), even)) << col;
+    }
+    for (const int32_t col : {6, 7, 8, 9}) {
+        EXPECT_TRUE(Shows(*surface, digit(col, 3), even)) << col;
+        EXPECT_FALSE(Shows(*surface, digit(col, 3), odd)) << col;
+    }
+    // The caret stands in row 2: its gutter cell takes the current-offset colours.
+    const TColor current = platform::ColorToRGB(editor->Colors().CurrentOffsetBackground());
+    const TColor other = platform::ColorToRGB(editor->Colors().OffsetBackGround());
+    ASSERT_NE(current, other);
+    const Rect caretRow = editor->CellRect(0, 2), nextRow = editor->CellRect(0, 3);
+    EXPECT_EQ(surface->Pixel(caretRow.left + 1, caretRow.top + 1), current);
+    EXPECT_EQ(surface->Pixel(nextRow.left + 1, nextRow.top + 1), other);
+    EXPECT_TRUE(Shows(*surface, caretRow, platform::ColorToRGB(editor->Colors().CurrentOffset())));
+}
+
 TEST_F(PaintPixelsTest, AChangedByteHasTheChangedBackground)
 {
     editor->Colors().SetBackground(kBackground);
