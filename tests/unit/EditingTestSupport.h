@@ -99,6 +99,24 @@ inline void PrintTo(const EditorState& state, std::ostream* out)
 }
 
 // An undo record assembled field by field, little-endian, as the history stores it.
+// An editor that counts its OnChange notifications; Load resets the count.
+class CountingEditorTest : public testing::Test {
+protected:
+    CountingEditorTest()
+    {
+        editor.OnChange = [this](TCustomQzHexEditor&) { ++changes; };
+    }
+
+    void Load(const Bytes& bytes)
+    {
+        LoadBytes(editor, bytes);
+        changes = 0;
+    }
+
+    int changes = 0;
+    TCustomQzHexEditor editor;
+};
+
 class RecordBuilder {
 public:
     RecordBuilder(uint16_t flags, int32_t caretOffset, int32_t offset, int32_t count,

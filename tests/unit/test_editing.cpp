@@ -53,19 +53,8 @@ void ExpectInvalidMemoryIndex(const std::function<void()>& call)
     }
 }
 
-class EditingTest : public testing::Test {
+class EditingTest : public CountingEditorTest {
 protected:
-    EditingTest()
-    {
-        editor.OnChange = [this](TCustomQzHexEditor&) { ++changes; };
-    }
-
-    void Load(const Bytes& bytes)
-    {
-        LoadBytes(editor, bytes);
-        changes = 0;
-    }
-
     void ExpectCaretOn(platform::GridCoord cell) const
     {
         EXPECT_EQ(editor.Col(), cell.col);
@@ -78,9 +67,6 @@ protected:
         EXPECT_EQ(editor.SelStart(), start);
         EXPECT_EQ(editor.SelEnd(), end);
     }
-
-    int changes = 0;
-    TCustomQzHexEditor editor;
 };
 
 TEST_F(EditingTest, PrepareChangeAdmitsOnlyWhatTheGuardsAllow)

@@ -43,26 +43,12 @@ Bytes Slice(const Bytes& bytes, int32_t first, int32_t count)
     return Bytes(bytes.begin() + first, bytes.begin() + first + count);
 }
 
-class UndoTest : public testing::Test {
+class UndoTest : public CountingEditorTest {
 protected:
-    UndoTest()
-    {
-        editor.OnChange = [this](TCustomQzHexEditor&) { ++changes; };
-    }
-
-    void Load(const Bytes& bytes)
-    {
-        LoadBytes(editor, bytes);
-        changes = 0;
-    }
-
     void ChangeByteAt(int32_t offset, uint8_t value)
     {
         editor.ChangeByte(editor.GetByte(offset), value, offset, editor.RowAtOffset(offset));
     }
-
-    int changes = 0;
-    TCustomQzHexEditor editor;
 };
 
 TEST_F(UndoTest, AChangeByteRecordHoldsTheOldByteAndTheStateBeforeTheChange)
