@@ -66,16 +66,21 @@ struct TQzHSelectionState {
     int32_t anchor = -1;
 };
 
-// The newest record as read from the stream.
-struct TQzHUndoRecord {
-    // The lowest kind bit of flags; nullopt when none is set.
-    std::optional<TQzHUndoKind> kind;
+// What every step records besides its data: the kind and state bits, where the caret stood, the
+// change's offset and sizes, and the translation in force.
+struct TQzHStepHeader {
     uint16_t flags = 0;
     int32_t caretOffset = 0;
     int32_t offset = 0;
     int32_t count = 0;
     int32_t replacedCount = 0;
     TQzHTranslationKind translation = tkAsIs;
+};
+
+// The newest record as read from the stream.
+struct TQzHUndoRecord : TQzHStepHeader {
+    // The lowest kind bit of flags; nullopt when none is set.
+    std::optional<TQzHUndoKind> kind;
     // The data inside the stream: valid until the stream next changes.
     const uint8_t* data = nullptr;
     int32_t dataSize = 0;

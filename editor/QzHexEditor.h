@@ -531,15 +531,9 @@ void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream
 
 // What Redo needs to apply an undone step of kinds 0 to 4 again, and the editor state of the moment
 // before that Undo. The undo storage holds at most one.
-struct TQzHRedoStep {
+// Its flags hold the kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
+struct TQzHRedoStep : TQzHStepHeader {
     TQzHUndoKind kind = ukChangeByte;
-    // The kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
-    uint16_t flags = 0;
-    int32_t caretOffset = 0;
-    int32_t offset = 0;
-    int32_t count = 0;
-    int32_t replacedCount = 0;
-    TQzHTranslationKind translation = tkAsIs;
     // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
     std::vector<uint8_t> data;
     std::array<TQzHBookmark, TCustomQzHexEditor::kBookmarkCount> bookmarks{};
