@@ -13,8 +13,7 @@
 
 #include "editor/HexText.h"
 
-namespace
-{
+namespace {
 
 constexpr int32_t kBinarySize = 64 << 20;
 constexpr size_t kCrlfEvery = 64;

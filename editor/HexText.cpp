@@ -130,7 +130,7 @@ void EncodeHex(const uint8_t* source, size_t count, char* dest,
     dest[2 * count] = '\0';
 }
 
-}  // namespace
+} // namespace
 
 void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& count, bool swap)
 {

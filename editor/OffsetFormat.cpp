@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace
-{
+namespace {
 
 bool IsHexDigit(char c)
 {
@@ -62,8 +61,7 @@ uint32_t FollowedUnit(int32_t propertyValue)
 
 } // namespace
 
-class OffsetFormatParser
-{
+class OffsetFormatParser {
 public:
     OffsetFormatParser(TOffsetFormatRecord& record, std::string_view text)
         : record_(record), rest_(text)

@@ -19,8 +19,7 @@ enum TOffsetUnitSource : uint8_t { usFixed, usBytesPerRow, usBytesPerColumn };
 
 // A value type: Parse either returns a complete record or throws, so a holder that assigns the
 // result keeps its previous format in force when parsing fails.
-class TOffsetFormatRecord
-{
+class TOffsetFormatRecord {
 public:
     // The empty format.
     TOffsetFormatRecord() = default;

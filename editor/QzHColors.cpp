@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace
-{
+namespace {
 
 constexpr TColor SystemColor(uint32_t index)
 {

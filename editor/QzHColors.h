@@ -8,8 +8,7 @@
 // system colour.
 using TColor = uint32_t;
 
-class TQzHColors
-{
+class TQzHColors {
 public:
     // ownerChanged runs after every stored change, in the owner's place: the owner copies
     // Background into its own background colour and invalidates itself.

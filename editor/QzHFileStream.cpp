@@ -9,7 +9,7 @@ namespace {
 
 constexpr int64_t kMaxFileSize = std::numeric_limits<int32_t>::max();
 
-}  // namespace
+} // namespace
 
 std::string FileTooLargeMessage(const std::string& fileName)
 {
@@ -29,7 +29,7 @@ TQzHFileStream TQzHFileStream::OpenForRead(const std::string& fileName)
                                             {fileName, platform::LastSystemErrorText()}));
     }
     TQzHFileStream stream(std::move(file), fileName);
-    stream.Size();  // refuses a file past the size limit before anyone reads from it
+    stream.Size(); // refuses a file past the size limit before anyone reads from it
     return stream;
 }
 

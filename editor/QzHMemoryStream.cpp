@@ -28,7 +28,7 @@ std::unique_ptr<uint8_t[]> AllocateBlock(int32_t capacity)
     return std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(capacity));
 }
 
-}  // namespace
+} // namespace
 
 void TQzHStream::ReadBuffer(void* buffer, int32_t count)
 {

@@ -24,14 +24,20 @@ public:
 
     // Margins by index: 1 left, 2 top, 3 right, 4 bottom.
     int32_t Margin(int32_t index) const { return margins_.at(static_cast<size_t>(index - 1)); }
-    void SetMargin(int32_t index, int32_t value) { margins_.at(static_cast<size_t>(index - 1)) = value; }
+    void SetMargin(int32_t index, int32_t value)
+    {
+        margins_.at(static_cast<size_t>(index - 1)) = value;
+    }
     int32_t MarginLeft() const { return Margin(1); }
     int32_t MarginTop() const { return Margin(2); }
     int32_t MarginRight() const { return Margin(3); }
     int32_t MarginBottom() const { return Margin(4); }
     // Texts by index: 0 header, 1 footer.
     const std::string& Text(int32_t index) const { return texts_.at(static_cast<size_t>(index)); }
-    void SetText(int32_t index, const std::string& value) { texts_.at(static_cast<size_t>(index)) = value; }
+    void SetText(int32_t index, const std::string& value)
+    {
+        texts_.at(static_cast<size_t>(index)) = value;
+    }
     const std::string& PageHeader() const { return Text(0); }
     const std::string& PageFooter() const { return Text(1); }
     TQzHPrintFlags Flags() const { return flags_; }

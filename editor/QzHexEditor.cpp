@@ -2,8 +2,7 @@
 #include "editor/QzHexEditor.h"
 
 TCustomQzHexEditor::TCustomQzHexEditor()
-    : offsetFormat_(TOffsetFormatRecord::Parse(kDefaultOffsetFormat)),
-      colors_([this] {
+    : offsetFormat_(TOffsetFormatRecord::Parse(kDefaultOffsetFormat)), colors_([this] {
           SetColor(colors_.Background());
           Invalidate();
       })

@@ -18,8 +18,7 @@ void TCustomQzHexEditor::RebuildCaret()
     DestroyCaret();
     const int32_t width = charWidth_, height = rowHeight_ - 2;
     platform::Bitmap bitmap(width, height, platform::kBlack);
-    const TQzHCaretKind shape =
-        caretKind_ == ckAuto ? (insertMode_ ? ckLeft : ckFull) : caretKind_;
+    const TQzHCaretKind shape = caretKind_ == ckAuto ? (insertMode_ ? ckLeft : ckFull) : caretKind_;
     if (shape == ckFull)
         bitmap.FillRectClipped({0, 0, width, height}, platform::kWhite);
     else if (shape == ckLeft)

@@ -90,7 +90,7 @@ private:
     std::unique_ptr<uint8_t[]> buffer_;
 };
 
-}  // namespace
+} // namespace
 
 void TCustomQzHexEditor::Changed()
 {
@@ -327,7 +327,7 @@ int32_t HexTextLength(std::string_view text)
     return static_cast<int32_t>(text.size());
 }
 
-}  // namespace
+} // namespace
 
 void TCustomQzHexEditor::SetAsHex(std::string_view text)
 {

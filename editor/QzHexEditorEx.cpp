@@ -40,7 +40,8 @@ void TQzHexEditorEx::PrepareOverwrite()
 void TQzHexEditorEx::MakeBackup()
 {
     // An empty extension would name the file itself: deleting the "old backup" would lose it.
-    if (!createBackup_ || backupExtension_.empty() || !Modified() || !platform::FileExists(FileName()))
+    if (!createBackup_ || backupExtension_.empty() || !Modified() ||
+        !platform::FileExists(FileName()))
         return;
     const std::string backup = FileName() + backupExtension_;
     if (platform::FileExists(backup) && !platform::RemoveFile(backup)) {

@@ -15,7 +15,8 @@ constexpr int32_t kGutterPadding = 20;
 
 void TCustomQzHexEditor::SetBytesPerRow(int32_t value)
 {
-    if (value < 1 || value > kMaxBytesPerRow) throw EQzHException("Invalid bytes per line argument");
+    if (value < 1 || value > kMaxBytesPerRow)
+        throw EQzHException("Invalid bytes per line argument");
     if (value == bytesPerRow_) return;
     const int32_t anchor = selAnchor_, start = selStart_, end = selEnd_;
     TQzHCellOffset caret = OffsetAtCell(Col(), Row());
@@ -79,8 +80,7 @@ std::string TCustomQzHexEditor::GetOffsetText(uint32_t offset) const
 
 std::string TCustomQzHexEditor::GetPositionText(uint32_t offset) const
 {
-    return ::GetPositionText(offsetFormat_, offset, bytesPerRow_, BytesPerColumn(),
-                             hexLowerCase_);
+    return ::GetPositionText(offsetFormat_, offset, bytesPerRow_, BytesPerColumn(), hexLowerCase_);
 }
 
 int32_t TCustomQzHexEditor::RequiredRowCount() const
@@ -125,7 +125,8 @@ void TCustomQzHexEditor::RecalcMetrics()
 void TCustomQzHexEditor::RecalcGutterWidth()
 {
     // The widest offset is the last row's first one.
-    const auto lastRowOffset = static_cast<uint32_t>(RowCount() - 3) * static_cast<uint32_t>(bytesPerRow_);
+    const auto lastRowOffset =
+        static_cast<uint32_t>(RowCount() - 3) * static_cast<uint32_t>(bytesPerRow_);
     offsetFormat_.RecalcAutomaticMinimumDigits(lastRowOffset, bytesPerRow_, BytesPerColumn());
     gutterDigits_ = static_cast<int32_t>(GetOffsetText(lastRowOffset).size()) + 1;
     SetColWidth(0, gutterWidth_ == -1 ? gutterDigits_ * charWidth_ + kGutterPadding : gutterWidth_);

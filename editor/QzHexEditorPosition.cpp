@@ -138,9 +138,12 @@ int32_t TCustomQzHexEditor::Seek(int32_t offset, int32_t origin)
         return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
     };
     int32_t target = CaretOffset();
-    if (origin == 0) target = offset;
-    else if (origin == 1) target = add(CaretOffset(), offset);
-    else if (origin == 2) target = add(size - 1, offset);
+    if (origin == 0)
+        target = offset;
+    else if (origin == 1)
+        target = add(CaretOffset(), offset);
+    else if (origin == 2)
+        target = add(size - 1, offset);
     target = std::clamp(target, 0, size - 1);
     SetSelectionStart(target);
     return target;

@@ -70,8 +70,7 @@ void TCustomQzHexEditor::Undo()
 void TCustomQzHexEditor::UndoGroup(int32_t count)
 {
     undoStorage_.PopNewest({}, nullptr);
-    for (int32_t i = 0; i < count && CanUndo(); ++i)
-        Undo();
+    for (int32_t i = 0; i < count && CanUndo(); ++i) Undo();
     // A group is undone whole and cannot be redone.
     undoStorage_.ClearRedo();
 }

@@ -4,8 +4,7 @@
 
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kDigits = "0123456789ABCDEF";
 

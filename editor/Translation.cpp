@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::array<std::string_view, 6> kLongNames = {
     "Windows", "Dos 8 Bit", "ASCII 7 Bit", "Macintosh", "EBCDIC Codepage 38", "Custom Translation",

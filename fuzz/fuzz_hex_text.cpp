@@ -14,8 +14,7 @@
 
 #include "editor/HexText.h"
 
-namespace
-{
+namespace {
 
 void Check(bool condition)
 {

@@ -15,7 +15,8 @@ bool ReferenceIntegerText(const std::string& text, int32_t& value)
     bool negative = false;
     if (text[pos] == '+' || text[pos] == '-') negative = text[pos++] == '-';
     int base = 10;
-    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0) pos += 2, base = 16;
+    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0)
+        pos += 2, base = 16;
     else if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X'))
         pos += 1, base = 16;
     const char* first = text.data() + pos;

@@ -16,8 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace
-{
+namespace {
 
 struct Layout {
     int32_t bytesPerRow;

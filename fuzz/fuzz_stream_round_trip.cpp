@@ -14,8 +14,7 @@
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
 
-namespace
-{
+namespace {
 
 void Check(bool condition)
 {

@@ -57,7 +57,8 @@ bool SaveDrawing(const std::string& file, int width, int height,
     HGDIOBJ previous = SelectObject(dc, bitmap);
     draw(dc);
     GdiFlush();
-    const bool saved = bits != nullptr && WriteBmp(file, width, height, static_cast<uint8_t*>(bits));
+    const bool saved =
+        bits != nullptr && WriteBmp(file, width, height, static_cast<uint8_t*>(bits));
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);

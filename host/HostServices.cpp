@@ -29,7 +29,8 @@ bool HostAnswer(int32_t code, char** variable)
     }
     if (code == kObjectWindow) {
         const HostObject* object = world.FindObject(*variable != nullptr ? *variable : "");
-        const uintptr_t handle = object != nullptr ? reinterpret_cast<uintptr_t>(object->window) : 0;
+        const uintptr_t handle =
+            object != nullptr ? reinterpret_cast<uintptr_t>(object->window) : 0;
         ReplaceHostString(variable, std::to_string(handle));
         return true;
     }
@@ -43,8 +44,8 @@ extern "C" void OnAddAction(int32_t number, const char* name, const char* descri
 {
     HostWorld& world = World();
     if (world.trace) {
-        std::string line = "addaction " + std::to_string(number) + " " + QuotedOrNull(name) +
-                           " " + QuotedOrNull(description) + " count=" + std::to_string(count) +
+        std::string line = "addaction " + std::to_string(number) + " " + QuotedOrNull(name) + " " +
+                           QuotedOrNull(description) + " count=" + std::to_string(count) +
                            " last=" + std::to_string(lastIndex) + " kinds=";
         for (int32_t i = 0; i <= lastIndex && i < 64; ++i)
             line += (i > 0 ? "," : "") + std::to_string(kinds[i]);

@@ -28,9 +28,9 @@ HWND PageWindow()
 {
     static HWND page = [] {
         RegisterClasses();
-        HWND window = CreateWindowExA(0, kPageClass, "BitraEdit host", WS_OVERLAPPEDWINDOW, 0, 0,
-                                      1024, 768, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                      nullptr);
+        HWND window =
+            CreateWindowExA(0, kPageClass, "BitraEdit host", WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ShowWindow(window, SW_SHOWNORMAL);
         return window;
     }();

@@ -7,8 +7,15 @@ namespace host {
 namespace {
 
 constexpr const char* kExportNames[] = {
-    "nbInitPlugIn",  "nbRegisterPlugIn", "nbRegisterScriptProcessor", "nbRegisterInterfaceAccess",
-    "nbRegisterStreamAccess", "nbExecAction", "nbEditAction", "nbMessage", "nbAbout",
+    "nbInitPlugIn",
+    "nbRegisterPlugIn",
+    "nbRegisterScriptProcessor",
+    "nbRegisterInterfaceAccess",
+    "nbRegisterStreamAccess",
+    "nbExecAction",
+    "nbEditAction",
+    "nbMessage",
+    "nbAbout",
 };
 
 uint32_t Word(const void* pointer)

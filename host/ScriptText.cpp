@@ -31,11 +31,21 @@ bool ReadQuoted(std::string_view line, size_t& pos, std::string& token, std::str
         if (pos >= line.size()) break;
         const char e = line[pos++];
         switch (e) {
-        case '"': token += '"'; break;
-        case '\\': token += '\\'; break;
-        case 'r': token += '\r'; break;
-        case 'n': token += '\n'; break;
-        case 't': token += '\t'; break;
+        case '"':
+            token += '"';
+            break;
+        case '\\':
+            token += '\\';
+            break;
+        case 'r':
+            token += '\r';
+            break;
+        case 'n':
+            token += '\n';
+            break;
+        case 't':
+            token += '\t';
+            break;
         case 'x': {
             const int high = pos < line.size() ? HexValue(line[pos]) : -1;
             const int low = pos + 1 < line.size() ? HexValue(line[pos + 1]) : -1;
@@ -86,11 +96,21 @@ std::string Escape(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
                 char hex[8];

@@ -29,7 +29,8 @@ public:
     ~ParameterBlock()
     {
         for (char* slot : slots_)
-            if (slot != nullptr && GlobalFree(slot) != nullptr) Fault("a slot string was freed twice");
+            if (slot != nullptr && GlobalFree(slot) != nullptr)
+                Fault("a slot string was freed twice");
     }
     char** Slots() { return slots_; }
 
@@ -92,13 +93,15 @@ void EditStatement(PluginModule& plugin, const Args& args)
 
 void HostStatement(PluginModule& plugin, const Args& args)
 {
-    const char* usage = "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT true|false";
+    const char* usage =
+        "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT true|false";
     NeedArgs(args, 1, 4, usage);
     if (args[0] == "NoInterfaceAccess" && args.size() == 1) {
         plugin.RegisterInterfaceAccess(false);
     } else if (args[0] == "OldVersion" && args.size() == 1) {
         World().oldVersion = true;
-    } else if (args[0] == "Answer" && args.size() == 4 && (args[3] == "true" || args[3] == "false")) {
+    } else if (args[0] == "Answer" && args.size() == 4 &&
+               (args[3] == "true" || args[3] == "false")) {
         World().answers[ParseInt(args[1], "CODE")] = {args[2], args[3] == "true"};
     } else {
         throw ScriptError(std::string("usage: ") + usage);
@@ -139,13 +142,13 @@ using Statement = std::function<void(PluginModule&, const Args&)>;
 const std::map<std::string, Statement>& StatementTable()
 {
     static const std::map<std::string, Statement> table = {
-        {"Object", ObjectStatement},   {"SetVar", SetVarStatement},
-        {"Show", ShowStatement},       {"Exec", ExecStatement},
-        {"Edit", EditStatement},       {"Host", HostStatement},
-        {"Init", InitStatement},       {"NbMessage", NbMessageStatement},
-        {"About", AboutStatement},     {"Message", MessageStatement},
-        {"Click", ClickStatement},     {"Resize", ResizeStatement},
-        {"Render", RenderStatement},   {"Children", ChildrenStatement},
+        {"Object", ObjectStatement},       {"SetVar", SetVarStatement},
+        {"Show", ShowStatement},           {"Exec", ExecStatement},
+        {"Edit", EditStatement},           {"Host", HostStatement},
+        {"Init", InitStatement},           {"NbMessage", NbMessageStatement},
+        {"About", AboutStatement},         {"Message", MessageStatement},
+        {"Click", ClickStatement},         {"Resize", ResizeStatement},
+        {"Render", RenderStatement},       {"Children", ChildrenStatement},
         {"ClickByte", ClickByteStatement},
     };
     return table;

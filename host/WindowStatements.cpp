@@ -117,7 +117,8 @@ void MessageStatement(PluginModule&, const Args& args)
         GetWindowRect(editor, &bounds);
         const bool saved = SaveDrawing(
             args[3], bounds.right - bounds.left, bounds.bottom - bounds.top, [&](HDC dc) {
-                result = SendMessageA(editor, kHostControlMessage, reinterpret_cast<WPARAM>(dc), code);
+                result =
+                    SendMessageA(editor, kHostControlMessage, reinterpret_cast<WPARAM>(dc), code);
             });
         if (!saved) throw ScriptError("cannot write " + args[3]);
     } else {
@@ -126,8 +127,6 @@ void MessageStatement(PluginModule&, const Args& args)
     std::printf("Message %s %d -> %ld\n", args[0].c_str(), code, static_cast<long>(result));
     PumpMessages();
 }
-
-
 
 void ResizeStatement(PluginModule&, const Args& args)
 {

@@ -34,10 +34,14 @@ bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--plugin" && i + 1 < argc) options.plugin = argv[++i];
-        else if (arg == "--trace") options.trace = true;
-        else if (options.script.empty() && arg.rfind("--", 0) != 0) options.script = arg;
-        else return false;
+        if (arg == "--plugin" && i + 1 < argc)
+            options.plugin = argv[++i];
+        else if (arg == "--trace")
+            options.trace = true;
+        else if (options.script.empty() && arg.rfind("--", 0) != 0)
+            options.script = arg;
+        else
+            return false;
     }
     if (options.plugin.empty()) options.plugin = PluginBesideExe();
     return !options.script.empty();

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace platform
-{
+namespace platform {
 
 Bitmap::Bitmap(int32_t width, int32_t height, TColor fill)
 {

@@ -10,11 +10,9 @@
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 
-namespace platform
-{
+namespace platform {
 
-class Bitmap
-{
+class Bitmap {
 public:
     Bitmap() = default;
     // A width x height bitmap filled with fill; a negative size is taken as 0.

@@ -14,16 +14,14 @@
 #include "platform/Font.h"
 #include "platform/Geometry.h"
 
-namespace platform
-{
+namespace platform {
 
 class ImageList;
 
 // The two 3D borders of DrawEdge.
 enum class EdgeKind : uint8_t { Raised, Sunken };
 
-class Canvas
-{
+class Canvas {
 public:
     virtual ~Canvas() = default;
 

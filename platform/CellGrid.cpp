@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 constexpr int32_t kInitialCount = 5;
 constexpr int32_t kInitialFixedCount = 1;

@@ -20,8 +20,7 @@
 #include "platform/Control.h"
 #include "platform/GridAxis.h"
 
-namespace platform
-{
+namespace platform {
 
 // A cell of the grid; (-1, -1) for none.
 struct GridCoord {
@@ -40,8 +39,7 @@ constexpr CellDrawState kCellCurrent = 0x02;
 // The grid has the keyboard focus.
 constexpr CellDrawState kCellFocused = 0x04;
 
-class CellGrid : public Control
-{
+class CellGrid : public Control {
 public:
     static constexpr uint32_t kSelectingTimerId = 1;
     static constexpr uint32_t kSelectingTimerMilliseconds = 60;

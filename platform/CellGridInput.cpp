@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-namespace platform
-{
+namespace platform {
 
 std::optional<GridCoord> CellGrid::KeyTarget(KeyCode key, ShiftState shift) const
 {

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace platform
-{
+namespace platform {
 
 // The ANSI character for the OEM character oem.
 uint8_t OemToAnsiChar(uint8_t oem);

@@ -1,7 +1,6 @@
 #include "platform/Color.h"
 
-namespace platform
-{
+namespace platform {
 
 TColor ColorToRGB(TColor color)
 {

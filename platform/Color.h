@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace platform
-{
+namespace platform {
 
 using TColor = uint32_t;
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // The width of a BorderStyle::Single border on each side.
 constexpr int32_t kSingleBorderWidth = 1;

@@ -19,8 +19,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/WindowPort.h"
 
-namespace platform
-{
+namespace platform {
 
 enum class BorderStyle : uint8_t {
     None,
@@ -28,8 +27,7 @@ enum class BorderStyle : uint8_t {
     Single,
 };
 
-class Control
-{
+class Control {
 public:
     Control();
     virtual ~Control();

@@ -21,4 +21,4 @@ void ShowWaitCursor();
 // Shows a cursor that CurrentCursor returned earlier.
 void RestoreCursor(CursorId cursor);
 
-}  // namespace platform
+} // namespace platform

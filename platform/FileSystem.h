@@ -84,4 +84,4 @@ std::string TrimSystemMessage(std::string text);
 // SystemErrorText(LastSystemErrorCode()).
 std::string LastSystemErrorText();
 
-}  // namespace platform
+} // namespace platform

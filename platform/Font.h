@@ -7,8 +7,7 @@
 
 #include "platform/Color.h"
 
-namespace platform
-{
+namespace platform {
 
 struct Font {
     std::string name = "MS Sans Serif";

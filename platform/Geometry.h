@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace platform
-{
+namespace platform {
 
 struct Point {
     int32_t x = 0;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace platform
-{
+namespace platform {
 
 GridAxis::GridAxis(int32_t count, int32_t fixedCount, int32_t defaultSize)
     : count_(std::max(count, 1)), fixedCount_(0), defaultSize_(std::max(defaultSize, 0)), first_(0)

@@ -15,8 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform
-{
+namespace platform {
 
 // The pixel layout of one axis for a client extent. Cells are "in view" when they start before
 // the client extent, and fully visible when they also end within it.
@@ -49,8 +48,7 @@ struct CellSpan {
     PixelSpan pixels;
 };
 
-class GridAxis
-{
+class GridAxis {
 public:
     GridAxis(int32_t count, int32_t fixedCount, int32_t defaultSize);
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform
-{
+namespace platform {
 
 ImageList::ImageList(int32_t width, int32_t height)
     : width_(std::max(width, 1)), height_(std::max(height, 1))

@@ -10,11 +10,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 
-namespace platform
-{
+namespace platform {
 
-class ImageList
-{
+class ImageList {
 public:
     // Images of width x height pixels; both at least 1.
     ImageList(int32_t width, int32_t height);

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace platform
-{
+namespace platform {
 
 // The modifier keys and mouse buttons held during an input event, as a set of bits; "exactly
 // Ctrl" is shift == kShiftCtrl.

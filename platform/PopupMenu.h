@@ -42,7 +42,8 @@ public:
     }
     void RemoveObserver(MenuObserver& observer)
     {
-        observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+        observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer),
+                         observers_.end());
     }
 
 private:

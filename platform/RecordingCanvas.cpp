@@ -4,8 +4,7 @@
 
 #include "platform/ImageList.h"
 
-namespace platform
-{
+namespace platform {
 
 RecordingCanvas::RecordingCanvas(int32_t width, int32_t height) : pixels_(width, height, kWhite) {}
 

@@ -13,8 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
-namespace platform
-{
+namespace platform {
 
 struct CanvasOp {
     enum class Kind : uint8_t { FillRect, Line, FrameRect, FocusRect, Edge, Text, Image };
@@ -38,8 +37,7 @@ struct CanvasOp {
     int32_t index = 0;
 };
 
-class RecordingCanvas final : public Canvas
-{
+class RecordingCanvas final : public Canvas {
 public:
     static constexpr int32_t kCharWidth = 8;
     static constexpr int32_t kTextHeight = 16;

@@ -4,11 +4,9 @@
 
 #include "platform/Control.h"
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // Handles of recorded windows: distinct and non-zero, like HWNDs. One user-interface thread.
 NativeWindow nextHandle = 0x10000;

@@ -14,8 +14,7 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/WindowPort.h"
 
-namespace platform
-{
+namespace platform {
 
 struct Invalidation {
     // The whole client area, or rect.
@@ -43,8 +42,7 @@ struct PostedMessage {
     friend bool operator==(const PostedMessage&, const PostedMessage&) = default;
 };
 
-class RecordingWindow final : public WindowPort
-{
+class RecordingWindow final : public WindowPort {
 public:
     // The width of a single-line border on each side, as on Win32.
     static constexpr int32_t kBorderWidth = 1;

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-namespace platform
-{
+namespace platform {
 
 enum class ScrollBarKind : uint8_t { Horizontal, Vertical };
 

@@ -17,8 +17,7 @@
 #include "platform/Input.h"
 #include "platform/ScrollBar.h"
 
-namespace platform
-{
+namespace platform {
 
 class Control;
 
@@ -29,8 +28,7 @@ using NativeDeviceContext = uintptr_t;
 
 enum class PointerShape : uint8_t { Arrow, IBeam };
 
-class WindowPort
-{
+class WindowPort {
 public:
     virtual ~WindowPort() = default;
 

@@ -5,17 +5,17 @@
 
 #include <cstring>
 #include <exception>
-#include <new>
 #include <iterator>
+#include <new>
 
 namespace bitra {
 namespace {
 
 // Indexed by action number; 0 has no action.
 constexpr Action kActions[] = {
-    nullptr,       BitraCreate, BitraRemove, BitraLoad,         BitraSave,
-    BitraConfigure, BitraGetSettings, BitraFileToHex, BitraToFile, BitraUndo,
-    BitraRedo,     BitraFileToHexVar, BitraVarToFile,
+    nullptr,        BitraCreate,       BitraRemove,    BitraLoad,   BitraSave,
+    BitraConfigure, BitraGetSettings,  BitraFileToHex, BitraToFile, BitraUndo,
+    BitraRedo,      BitraFileToHexVar, BitraVarToFile,
 };
 
 void ReportErrorNoThrow(const char* message) noexcept

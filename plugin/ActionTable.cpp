@@ -28,8 +28,8 @@ constexpr ActionRow kRows[] = {
     {2, "BitraRemove", "Removes the Hex editor attached to a Rectangle object.", kOneValue, 1},
     {3, "BitraLoad", "Reads the Hex data from a binary file and enable editing.", kTwoValues, 2},
     {4, "BitraSave",
-     "Compiles the Hex data from a Hex Editor object into a Binary file and saves it.",
-     kTwoValues, 2},
+     "Compiles the Hex data from a Hex Editor object into a Binary file and saves it.", kTwoValues,
+     2},
     {7, "BitraFileToHex",
      "BitraFileToHex Saves a file's content as hex so that it can be edited with "
      "\"FileWrite\"/Etc. The original file will not be modified.",

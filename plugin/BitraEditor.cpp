@@ -45,13 +45,20 @@ bool BitraEditor::CustomMessage(uint32_t message, uintptr_t wParam, intptr_t lPa
     if (message != kHostControlMessage)
         return TQzHexEditorEx::CustomMessage(message, wParam, lParam, result);
     switch (lParam) {
-    case kResize: FillParent(); break;
+    case kResize:
+        FillParent();
+        break;
     case kPaint:
         if (wParam != 0) PaintTo(static_cast<platform::NativeDeviceContext>(wParam), {0, 0});
         break;
-    case kDisable: SetEnabled(false); break;
-    case kEnable: SetEnabled(true); break;
-    default: break; // kQuery and unknown codes: nothing but the result 0
+    case kDisable:
+        SetEnabled(false);
+        break;
+    case kEnable:
+        SetEnabled(true);
+        break;
+    default:
+        break; // kQuery and unknown codes: nothing but the result 0
     }
     result = 0;
     return true;

@@ -40,7 +40,8 @@ bool RemoveEditor(const std::string& objectName)
     const int32_t index = FindEditor(objectName);
     if (index < 0) return false;
     auto entry = registry->begin() + index;
-    if (!(*entry)->PositionVariable.empty()) SetHostVariable((*entry)->PositionVariable.c_str(), "");
+    if (!(*entry)->PositionVariable.empty())
+        SetHostVariable((*entry)->PositionVariable.c_str(), "");
     std::unique_ptr<BitraEditor> removed = std::move(*entry);
     registry->erase(entry);
     return true; // removed goes here, and its window with it

@@ -80,6 +80,4 @@ NB_EXPORT void NB_REGCALL nbMessage(int32_t code)
     if (code == kHostClosing) ExitProcess(0);
 }
 
-NB_EXPORT void NB_REGCALL nbAbout()
-{
-}
+NB_EXPORT void NB_REGCALL nbAbout() {}

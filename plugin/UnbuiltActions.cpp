@@ -14,9 +14,21 @@ namespace {
 
 } // namespace
 
-void BitraConfigure(const ActionParams&) { NotAvailable("BitraConfigure"); }
-void BitraGetSettings(const ActionParams&) { NotAvailable("BitraGetSettings"); }
-void BitraUndo(const ActionParams&) { NotAvailable("BitraUndo"); }
-void BitraRedo(const ActionParams&) { NotAvailable("BitraRedo"); }
+void BitraConfigure(const ActionParams&)
+{
+    NotAvailable("BitraConfigure");
+}
+void BitraGetSettings(const ActionParams&)
+{
+    NotAvailable("BitraGetSettings");
+}
+void BitraUndo(const ActionParams&)
+{
+    NotAvailable("BitraUndo");
+}
+void BitraRedo(const ActionParams&)
+{
+    NotAvailable("BitraRedo");
+}
 
 } // namespace bitra

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-prereqs.sh
+bash scripts/check-format.sh
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native

@@ -1,8 +1,7 @@
 // The headless backend has no module resources.
 #include "platform/Bitmap.h"
 
-namespace platform
-{
+namespace platform {
 
 std::optional<Bitmap> LoadBitmapResource(std::string_view)
 {

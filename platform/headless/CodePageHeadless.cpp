@@ -10,8 +10,7 @@
 // character of the Windows conversions. No best-fit look-alikes are used, so the two directions
 // are exact inverses wherever neither gives '?'.
 
-namespace
-{
+namespace {
 
 constexpr uint8_t kNoEquivalent = '?';
 constexpr uint8_t kFirstHigh = 0x80;
@@ -56,8 +55,7 @@ constexpr THighHalf kAnsiToOemHigh = AnsiToOemHigh();
 
 } // namespace
 
-namespace platform
-{
+namespace platform {
 
 uint8_t OemToAnsiChar(uint8_t oem)
 {

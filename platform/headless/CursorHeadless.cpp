@@ -11,14 +11,26 @@ constexpr CursorId kWaitCursor = 2;
 // One user-interface thread, as on Win32 where the cursor belongs to the thread.
 CursorId shownCursor = kArrowCursor;
 
-}  // namespace
+} // namespace
 
-CursorId CurrentCursor() { return shownCursor; }
+CursorId CurrentCursor()
+{
+    return shownCursor;
+}
 
-CursorId WaitCursor() { return kWaitCursor; }
+CursorId WaitCursor()
+{
+    return kWaitCursor;
+}
 
-void ShowWaitCursor() { shownCursor = kWaitCursor; }
+void ShowWaitCursor()
+{
+    shownCursor = kWaitCursor;
+}
 
-void RestoreCursor(CursorId cursor) { shownCursor = cursor; }
+void RestoreCursor(CursorId cursor)
+{
+    shownCursor = cursor;
+}
 
-}  // namespace platform
+} // namespace platform

@@ -25,7 +25,10 @@ std::intptr_t OpenHandle(const std::string& name, int flags)
     return fd;
 }
 
-int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+int Descriptor(std::intptr_t handle)
+{
+    return static_cast<int>(handle);
+}
 
 // open(2) accepts a directory for reading; a File is only ever a regular file.
 std::intptr_t RejectDirectory(std::intptr_t handle)
@@ -39,9 +42,12 @@ std::intptr_t RejectDirectory(std::intptr_t handle)
     return handle;
 }
 
-}  // namespace
+} // namespace
 
-File::~File() { Close(); }
+File::~File()
+{
+    Close();
+}
 
 File File::OpenForRead(const std::string& name)
 {
@@ -156,15 +162,24 @@ bool RenameFile(const std::string& oldName, const std::string& newName)
     return ::rename(oldName.c_str(), newName.c_str()) == 0;
 }
 
-bool RemoveFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+bool RemoveFile(const std::string& name)
+{
+    return ::unlink(name.c_str()) == 0;
+}
 
-uint32_t LastSystemErrorCode() { return static_cast<uint32_t>(errno); }
+uint32_t LastSystemErrorCode()
+{
+    return static_cast<uint32_t>(errno);
+}
 
 std::string SystemErrorText(uint32_t code)
 {
     return TrimSystemMessage(std::strerror(static_cast<int>(code)));
 }
 
-std::string LastSystemErrorText() { return SystemErrorText(LastSystemErrorCode()); }
+std::string LastSystemErrorText()
+{
+    return SystemErrorText(LastSystemErrorCode());
+}
 
-}  // namespace platform
+} // namespace platform

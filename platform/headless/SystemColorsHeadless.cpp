@@ -5,11 +5,9 @@
 
 #include "platform/Color.h"
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // By COLOR_* index, 0 (COLOR_SCROLLBAR) to 30 (COLOR_MENUBAR); index 25 is unused by Windows.
 constexpr std::array<TColor, 31> kClassicScheme = {

@@ -2,8 +2,7 @@
 #include "platform/RecordingWindow.h"
 #include "platform/WindowPort.h"
 
-namespace platform
-{
+namespace platform {
 
 std::unique_ptr<WindowPort> NewWindowPort(Control& control)
 {

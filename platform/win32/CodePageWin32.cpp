@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-namespace platform
-{
+namespace platform {
 
 // OemToCharA and CharToOemA convert NUL-terminated strings: each call passes a one-character
 // string, so byte 0 converts to the empty string and comes back as 0.

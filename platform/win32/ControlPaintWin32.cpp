@@ -2,15 +2,12 @@
 // into a foreign device context that the host asks for.
 #include "platform/win32/Win32WindowPort.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
-namespace
-{
+namespace {
 
 // BeginPaint ... EndPaint for a scope.
-class PaintSession
-{
+class PaintSession {
 public:
     explicit PaintSession(HWND hwnd) : hwnd_(hwnd), dc_(::BeginPaint(hwnd, &paint_)) {}
     PaintSession(const PaintSession&) = delete;

@@ -5,11 +5,9 @@
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/Win32WindowPort.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
-namespace
-{
+namespace {
 
 constexpr const char* kControlClassName = "BitraEditControl";
 

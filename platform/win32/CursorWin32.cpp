@@ -5,12 +5,24 @@
 
 namespace platform {
 
-CursorId CurrentCursor() { return reinterpret_cast<CursorId>(::GetCursor()); }
+CursorId CurrentCursor()
+{
+    return reinterpret_cast<CursorId>(::GetCursor());
+}
 
-CursorId WaitCursor() { return reinterpret_cast<CursorId>(::LoadCursor(nullptr, IDC_WAIT)); }
+CursorId WaitCursor()
+{
+    return reinterpret_cast<CursorId>(::LoadCursor(nullptr, IDC_WAIT));
+}
 
-void ShowWaitCursor() { ::SetCursor(reinterpret_cast<HCURSOR>(WaitCursor())); }
+void ShowWaitCursor()
+{
+    ::SetCursor(reinterpret_cast<HCURSOR>(WaitCursor()));
+}
 
-void RestoreCursor(CursorId cursor) { ::SetCursor(reinterpret_cast<HCURSOR>(cursor)); }
+void RestoreCursor(CursorId cursor)
+{
+    ::SetCursor(reinterpret_cast<HCURSOR>(cursor));
+}
 
-}  // namespace platform
+} // namespace platform

@@ -10,7 +10,10 @@ namespace platform {
 
 namespace {
 
-HANDLE Native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE Native(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 std::intptr_t OpenHandle(const std::string& name, DWORD access, DWORD share, DWORD disposition)
 {
@@ -41,9 +44,12 @@ int32_t TransferAll(int32_t count, Transfer transfer)
     return done;
 }
 
-}  // namespace
+} // namespace
 
-File::~File() { Close(); }
+File::~File()
+{
+    Close();
+}
 
 File File::OpenForRead(const std::string& name)
 {
@@ -137,9 +143,15 @@ bool RenameFile(const std::string& oldName, const std::string& newName)
     return ::MoveFileA(oldName.c_str(), newName.c_str()) != FALSE;
 }
 
-bool RemoveFile(const std::string& name) { return ::DeleteFileA(name.c_str()) != FALSE; }
+bool RemoveFile(const std::string& name)
+{
+    return ::DeleteFileA(name.c_str()) != FALSE;
+}
 
-uint32_t LastSystemErrorCode() { return ::GetLastError(); }
+uint32_t LastSystemErrorCode()
+{
+    return ::GetLastError();
+}
 
 std::string SystemErrorText(uint32_t code)
 {
@@ -153,6 +165,9 @@ std::string SystemErrorText(uint32_t code)
     return TrimSystemMessage(std::string(text, length));
 }
 
-std::string LastSystemErrorText() { return SystemErrorText(LastSystemErrorCode()); }
+std::string LastSystemErrorText()
+{
+    return SystemErrorText(LastSystemErrorCode());
+}
 
-}  // namespace platform
+} // namespace platform

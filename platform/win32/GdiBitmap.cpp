@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
 HINSTANCE ModuleInstance()
 {
@@ -50,8 +49,7 @@ GdiObject<HBITMAP> CreateScreenBitmap(const Bitmap& bitmap)
 
 } // namespace platform::win32
 
-namespace platform
-{
+namespace platform {
 
 std::optional<Bitmap> LoadBitmapResource(std::string_view name)
 {

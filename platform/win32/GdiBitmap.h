@@ -10,8 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/win32/GdiHandles.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
 // The module (DLL or program) that contains this code: owner of its window class and resources.
 HINSTANCE ModuleInstance();

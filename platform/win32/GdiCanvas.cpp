@@ -7,11 +7,9 @@
 #include "platform/ImageList.h"
 #include "platform/win32/GdiBitmap.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
-namespace
-{
+namespace {
 
 constexpr int kPointsPerInch = 72;
 

@@ -8,11 +8,9 @@
 #include "platform/Canvas.h"
 #include "platform/win32/GdiHandles.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
-class GdiCanvas final : public Canvas
-{
+class GdiCanvas final : public Canvas {
 public:
     // Draws on dc, which the caller keeps valid and owns for the canvas's lifetime. The canvas
     // saves the dc's state and restores it when destroyed, so its pens, brushes and fonts are

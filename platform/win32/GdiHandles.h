@@ -7,13 +7,12 @@
 
 #include <utility>
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
 // Owns a GDI object; an owner of null owns nothing. The object must not be selected into a device
 // context when the owner lets it go.
-template <typename Handle> class GdiObject
-{
+template <typename Handle>
+class GdiObject {
 public:
     explicit GdiObject(Handle handle = nullptr) : handle_(handle) {}
     GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -40,8 +39,7 @@ private:
 };
 
 // A memory device context compatible with another one (or with the screen for null).
-class MemoryDc
-{
+class MemoryDc {
 public:
     explicit MemoryDc(HDC compatibleWith) : dc_(::CreateCompatibleDC(compatibleWith)) {}
     MemoryDc(const MemoryDc&) = delete;
@@ -60,8 +58,7 @@ private:
 };
 
 // Selects an object into a device context and selects the previous one back at the end of scope.
-class SelectedObject
-{
+class SelectedObject {
 public:
     SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
     SelectedObject(const SelectedObject&) = delete;

@@ -3,8 +3,7 @@
 
 #include "platform/Color.h"
 
-namespace platform
-{
+namespace platform {
 
 TColor SystemColorRgb(int32_t index)
 {

@@ -5,8 +5,7 @@
 
 #include "platform/win32/GdiBitmap.h"
 
-namespace platform
-{
+namespace platform {
 
 std::unique_ptr<WindowPort> NewWindowPort(Control& control)
 {
@@ -15,8 +14,7 @@ std::unique_ptr<WindowPort> NewWindowPort(Control& control)
 
 } // namespace platform
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
 Win32WindowPort::Win32WindowPort(Control& control) : control_(control) {}
 

@@ -13,11 +13,9 @@
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiHandles.h"
 
-namespace platform::win32
-{
+namespace platform::win32 {
 
-class Win32WindowPort final : public WindowPort
-{
+class Win32WindowPort final : public WindowPort {
 public:
     explicit Win32WindowPort(Control& control);
     Win32WindowPort(const Win32WindowPort&) = delete;

@@ -6,8 +6,7 @@
 #include "platform/CellGrid.h"
 #include "platform/Geometry.h"
 
-namespace platform
-{
+namespace platform {
 
 inline void PrintTo(const Rect& rect, std::ostream* out)
 {

@@ -12,8 +12,7 @@
 #include "platform/RecordingWindow.h"
 #include "tests/unit/PlatformPrinters.h"
 
-namespace
-{
+namespace {
 
 using platform::CellDrawState;
 using platform::CellGrid;
@@ -35,8 +34,7 @@ struct DrawnCell {
     CellDrawState state = 0;
 };
 
-class TestGrid : public CellGrid
-{
+class TestGrid : public CellGrid {
 public:
     bool SelectCell(int32_t col, int32_t row) override
     {
@@ -72,8 +70,7 @@ public:
 //            view);
 //   rows:    0 fixed 19 px, 1 fixed 0 px, 2..99 scrolling 16 px: row 2 at 19, row 6 at 83..99,
 //            row 7 at 99..115 (partly in view).
-class CellGridTest : public testing::Test
-{
+class CellGridTest : public testing::Test {
 protected:
     void SetUp() override
     {

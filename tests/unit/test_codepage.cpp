@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace
-{
+namespace {
 
 struct Equivalent {
     uint8_t oem;  // code page 437

@@ -27,8 +27,8 @@ using Bytes = std::vector<uint8_t>;
 constexpr int32_t kChunk = 61440;
 
 #ifdef _WIN32
-constexpr uint32_t kFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
-constexpr uint32_t kIsADirectory = 5;  // ERROR_ACCESS_DENIED
+constexpr uint32_t kFileNotFound = 2; // ERROR_FILE_NOT_FOUND
+constexpr uint32_t kIsADirectory = 5; // ERROR_ACCESS_DENIED
 #else
 constexpr uint32_t kFileNotFound = ENOENT;
 constexpr uint32_t kIsADirectory = EISDIR;
@@ -38,7 +38,7 @@ struct ProgressEvent {
     TQzHProgressKind kind;
     std::string name;
     int percent;
-    int64_t destPosition;  // where the copy's destination stood when the event fired
+    int64_t destPosition; // where the copy's destination stood when the event fired
 };
 
 // Counts OnChange and records OnLoadSaveProgress; a progress handler cancels at the event
@@ -50,8 +50,7 @@ public:
     {
         editor.OnChange = [this](TCustomQzHexEditor&) { ++changes; };
         editor.OnLoadSaveProgress = [this](TCustomQzHexEditor&, TQzHProgressKind kind,
-                                           const std::string& name, uint8_t percent,
-                                           bool& cancel) {
+                                           const std::string& name, uint8_t percent, bool& cancel) {
             events.push_back({kind, name, percent, dest_ == nullptr ? -1 : dest_->Position()});
             cursorsDuringEvents.push_back(platform::CurrentCursor());
             cancel = cancelAt > 0 && events.size() == static_cast<size_t>(cancelAt);
@@ -678,12 +677,9 @@ TEST_F(DocumentTest, WritingAsHexReplacesTheWholeDataAndMarksItModified)
         bool swap;
         Bytes after;
     } cases[] = {
-        {{9, 9, 9}, "0g1 2", false, {0x01}},
-        {{9, 9, 9}, "", false, {}},
-        {{}, "4A 3f\r\n", false, {0x4A, 0x3F}},
-        {{}, "", false, {}},
-        {{1}, "00F10A", true, {0x00, 0x1F, 0xA0}},
-        {PatternBytes(100), "ABC", false, {0xAB}},
+        {{9, 9, 9}, "0g1 2", false, {0x01}},       {{9, 9, 9}, "", false, {}},
+        {{}, "4A 3f\r\n", false, {0x4A, 0x3F}},    {{}, "", false, {}},
+        {{1}, "00F10A", true, {0x00, 0x1F, 0xA0}}, {PatternBytes(100), "ABC", false, {0xAB}},
     };
     for (const auto& c : cases) {
         for (const bool inPlace : {false, true}) {
@@ -749,4 +745,4 @@ TEST_F(DocumentTest, SwapNibblesSwitchesTheDigitOrderOfAsHex)
     EXPECT_EQ(editor.AsHex(), "12");
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 #ifdef _WIN32
-constexpr uint32_t kFileNotFound = 2;   // ERROR_FILE_NOT_FOUND
-constexpr uint32_t kIsADirectory = 5;   // ERROR_ACCESS_DENIED, as CreateFileA gives for a directory
+constexpr uint32_t kFileNotFound = 2; // ERROR_FILE_NOT_FOUND
+constexpr uint32_t kIsADirectory = 5; // ERROR_ACCESS_DENIED, as CreateFileA gives for a directory
 #else
 constexpr uint32_t kFileNotFound = ENOENT;
 constexpr uint32_t kIsADirectory = EISDIR;
@@ -120,9 +120,8 @@ TEST(TQzHFileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
         TQzHFileStream::OpenForRead(name);
         FAIL() << "no exception";
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot open " + name + ".\r\n(" + platform::SystemErrorText(kFileNotFound) +
-                      ".)");
+        EXPECT_EQ(std::string(error.what()), "Cannot open " + name + ".\r\n(" +
+                                                 platform::SystemErrorText(kFileNotFound) + ".)");
     }
 }
 
@@ -189,4 +188,4 @@ TEST(TQzHFileStream, RefusesAFileOfTwoGibibytesOrMore)
     }
 }
 
-}  // namespace
+} // namespace

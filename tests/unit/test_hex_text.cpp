@@ -90,8 +90,9 @@ TEST(HexTextToBytes, DecodesLenientlyAndPairsDigitsAcrossSkippedCharacters)
         {"xyz", false, {}},
         {"  1\t2  ", false, {0x12}},
         {"1 2 3 4 5", false, {0x12, 0x34}},
-        {"0123456789abcdefABCDEF", false, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xAB,
-                                           0xCD, 0xEF}},
+        {"0123456789abcdefABCDEF",
+         false,
+         {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xAB, 0xCD, 0xEF}},
         {"0123456 789ABCDEF0", false, {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
         {"00F10A", true, {0x00, 0x1F, 0xA0}},
         {"F1 0A", true, {0x1F, 0xA0}},
@@ -130,8 +131,7 @@ TEST(HexTextToBytes, SkipsEveryCharacterThatIsNotAHexDigit)
         text += "56789ABC";
         text += c;
         text += "DEF0";
-        EXPECT_EQ(Decode(text, false),
-                  (Bytes{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0}))
+        EXPECT_EQ(Decode(text, false), (Bytes{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0}))
             << "character " << value;
     }
 }
@@ -215,4 +215,4 @@ TEST(HexTextToBytes, RandomNoisyTextDecodesLikeTheReference)
     }
 }
 
-}  // namespace
+} // namespace

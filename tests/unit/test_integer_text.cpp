@@ -42,9 +42,11 @@ TEST(IntegerText, AcceptsEveryForm)
 TEST(IntegerText, RejectsWhatBreaksTheRules)
 {
     const char* cases[] = {
-        "",   " ",   "+",          "-",           "$",          "0x",       "12 ",
-        "1a", "abc", "2147483648", "-2147483649", "$100000000", "--1",      "+-1",
-        "1.5", "$G", "0x1G",       "\t5",         "x",          "99999999999999999999",
+        "",     " ",          "+",           "-",
+        "$",    "0x",         "12 ",         "1a",
+        "abc",  "2147483648", "-2147483649", "$100000000",
+        "--1",  "+-1",        "1.5",         "$G",
+        "0x1G", "\t5",        "x",           "99999999999999999999",
     };
     for (const char* text : cases) {
         int32_t value = 0;

@@ -57,7 +57,7 @@ TEST(Layout, RowCountFollowsDataSizeAndInsertMode)
         int32_t rows;
     };
     const Case cases[] = {
-        {0, false, 3}, {0, true, 3},   {16, false, 3}, {16, true, 4},
+        {0, false, 3},  {0, true, 3},  {16, false, 3}, {16, true, 4},
         {17, false, 4}, {17, true, 4}, {32, true, 5},  {1, false, 3},
     };
     for (const Case& c : cases) {
@@ -102,11 +102,12 @@ TEST(Layout, OffsetsOfCells)
         int32_t col, row, offset;
         bool inChar;
     };
+    // Column 34 is the pane separator: it answers the next row's first byte, hex pane. Column 1
+    // is the gutter spacer: (col - 2) / 2 truncates toward zero.
     const Case cases[] = {
-        {2, 2, 0, false},  {3, 2, 0, false},  {4, 2, 1, false},   {33, 2, 15, false},
-        {34, 3, 32, false}, // the pane separator: the next row's first byte, hex pane
-        {35, 2, 0, true},  {50, 2, 15, true}, {36, 4, 33, true},  {0, 2, 0, false},
-        {1, 3, 16, false}, // gutter spacer: (col - 2) / 2 truncates toward zero
+        {2, 2, 0, false},   {3, 2, 0, false},  {4, 2, 1, false},  {33, 2, 15, false},
+        {34, 3, 32, false}, {35, 2, 0, true},  {50, 2, 15, true}, {36, 4, 33, true},
+        {0, 2, 0, false},   {1, 3, 16, false},
     };
     for (const Case& c : cases) {
         const TQzHCellOffset cell = f.editor.OffsetAtCell(c.col, c.row);

@@ -85,14 +85,22 @@ TEST(TQzHMemoryStream, SeekResolvesEachOriginAndRefusesPositionsOutOfRange)
     struct SeekCase {
         int32_t offset;
         TQzHSeekOrigin origin;
-        int32_t expected;  // -1: raises, position unchanged
+        int32_t expected; // -1: raises, position unchanged
     };
     const SeekCase cases[] = {
-        {0, soBeginning, 0},         {7, soBeginning, 7},      {-1, soBeginning, -1},
-        {2, soCurrent, 5},           {-3, soCurrent, 0},       {-4, soCurrent, -1},
-        {0, soEnd, 10},              {-10, soEnd, 0},          {-11, soEnd, -1},
-        {5, soEnd, 15},              {kMaxSize, soBeginning, kMaxSize},
-        {kMaxSize, soEnd, -1},       {kMaxSize - 3, soCurrent, kMaxSize},
+        {0, soBeginning, 0},
+        {7, soBeginning, 7},
+        {-1, soBeginning, -1},
+        {2, soCurrent, 5},
+        {-3, soCurrent, 0},
+        {-4, soCurrent, -1},
+        {0, soEnd, 10},
+        {-10, soEnd, 0},
+        {-11, soEnd, -1},
+        {5, soEnd, 15},
+        {kMaxSize, soBeginning, kMaxSize},
+        {kMaxSize, soEnd, -1},
+        {kMaxSize - 3, soCurrent, kMaxSize},
     };
     for (const auto& c : cases) {
         TQzHMemoryStream stream;
@@ -207,4 +215,4 @@ TEST(TQzHStream, CopyFromCopiesACountFromThePositionOrTheWholeSourceForZero)
     EXPECT_THROW(tooMuch.CopyFrom(source, 20), EReadError);
 }
 
-}  // namespace
+} // namespace

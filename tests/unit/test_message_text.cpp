@@ -13,10 +13,12 @@ TEST(FormatMessageText, FillsPlaceholdersInOrderAndInsertsArgumentsVerbatim)
         std::initializer_list<std::string_view> arguments;
         std::string expected;
     } cases[] = {
-        {"Cannot open %s.\r\n(%s.)", {"C:\\a.bin", "File not found"},
+        {"Cannot open %s.\r\n(%s.)",
+         {"C:\\a.bin", "File not found"},
          "Cannot open C:\\a.bin.\r\n(File not found.)"},
         // Outside text is never read as a pattern.
-        {"Cannot save readonly file %s.", {"100%s %d %n.bin"},
+        {"Cannot save readonly file %s.",
+         {"100%s %d %n.bin"},
          "Cannot save readonly file 100%s %d %n.bin."},
         {"%s%s", {"%s", "x"}, "%sx"},
         {"no placeholder", {"unused"}, "no placeholder"},
@@ -36,4 +38,4 @@ TEST(EQzHException, CarriesItsMessageExactly)
               "Cannot save readonly file x.");
 }
 
-}  // namespace
+} // namespace

@@ -103,4 +103,4 @@ TEST(ModifiedByteMap, ClearEmptiesTheMap)
     EXPECT_EQ(SetBits(map, 100), (std::set<int32_t>{20}));
 }
 
-}  // namespace
+} // namespace

@@ -18,9 +18,13 @@ TEST(ObjectName, FoldsOnlyAsciiLetters)
         {"", "", true},
         {"Rect1", "Rect1 ", false},
         {"Rect1", "Rect2", false},
-        {"Stra\xDF" "e", "STRA\xDF" "E", true},   // the non-ASCII byte must match itself
-        {"\xE4pfel", "\xC4PFEL", false},           // a-umlaut is not folded to A-umlaut
-        {"a[b", "A{B", false},                     // '[' and '{' differ by 0x20 but are not letters
+        {"Stra\xDF"
+         "e",
+         "STRA\xDF"
+         "E",
+         true},                          // the non-ASCII byte must match itself
+        {"\xE4pfel", "\xC4PFEL", false}, // a-umlaut is not folded to A-umlaut
+        {"a[b", "A{B", false},           // '[' and '{' differ by 0x20 but are not letters
         {"@", "`", false},
     };
     for (const NamePair& c : cases)

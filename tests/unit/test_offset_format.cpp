@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 
 std::string ParseError(const std::string& text)
 {

@@ -408,7 +408,7 @@ TEST(Paint, TheRulerLabelsEachCellAndHighlightsTheCaretsColumn)
     PaintFixture f(64);
     f.editor.SetBytesPerRow(32);
     f.editor.SetShowRuler(true);
-    f.editor.SetBounds({0, 0, 2000, 600}); // every column in view
+    f.editor.SetBounds({0, 0, 2000, 600});        // every column in view
     ASSERT_TRUE(f.editor.MoveCurrentCell(37, 2)); // byte 17's second digit cell
     const RecordingCanvas canvas = f.PaintAll();
     const int32_t firstChar = f.editor.FirstCharColumn();
@@ -593,8 +593,7 @@ TEST(Paint, TheAreaBeyondTheCellsIsFilled)
 
 TEST(Paint, TheDropMarkerIsA2PixelLineInTheTextColour)
 {
-    class MarkedEditor : public TCustomQzHexEditor
-    {
+    class MarkedEditor : public TCustomQzHexEditor {
     public:
         using TCustomQzHexEditor::SetDropMarkerCell;
     };

@@ -9,8 +9,7 @@
 #include "platform/ImageList.h"
 #include "platform/RecordingCanvas.h"
 
-namespace
-{
+namespace {
 
 using platform::Bitmap;
 using platform::CanvasOp;

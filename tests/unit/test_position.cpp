@@ -32,10 +32,10 @@ TEST(Caret, CellsBeyondTheDataSendTheCaretToTheLastPosition)
     // 20 bytes, 16 per row: byte 19 is at (8, 3) / character (38, 3); the append position 20
     // at (10, 3) / (39, 3).
     const Case cases[] = {
-        {false, {8, 3}, true, {8, 3}},     {false, {10, 3}, false, {8, 3}},
-        {false, {39, 3}, false, {38, 3}},  {true, {10, 3}, true, {10, 3}},
-        {true, {11, 3}, false, {10, 3}},   // second digit cell of the append position
-        {true, {39, 3}, true, {39, 3}},    {true, {12, 3}, false, {10, 3}},
+        {false, {8, 3}, true, {8, 3}},    {false, {10, 3}, false, {8, 3}},
+        {false, {39, 3}, false, {38, 3}}, {true, {10, 3}, true, {10, 3}},
+        {true, {11, 3}, false, {10, 3}}, // second digit cell of the append position
+        {true, {39, 3}, true, {39, 3}},   {true, {12, 3}, false, {10, 3}},
     };
     for (const Case& c : cases) {
         EditorFixture f;
@@ -93,8 +93,10 @@ TEST(Selection, OutOfRangeValuesRaise)
         const char* message;
     };
     const Case cases[] = {
-        {true, -1, "Invalid selection start"}, {true, 8, "Invalid selection start"},
-        {false, -2, "Invalid selection end"},  {false, 8, "Invalid selection end"},
+        {true, -1, "Invalid selection start"},
+        {true, 8, "Invalid selection start"},
+        {false, -2, "Invalid selection end"},
+        {false, 8, "Invalid selection end"},
     };
     for (const Case& c : cases) {
         try {

@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace
-{
+namespace {
 
 struct RadixCase {
     uint32_t value;

@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <set>
 
-namespace
-{
+namespace {
 
 constexpr uint8_t kDot = '.';
 constexpr uint8_t kNoMask = 0;
 constexpr auto kInvalidKind = static_cast<TQzHTranslationKind>(6);
 constexpr TQzHTranslationKind kAllKinds[] = {tkAsIs, tkDos8, tkASCII, tkMac, tkBCD, tkCustom};
 
-template <typename Table> bool IsPermutationOf(const Table& table, int first)
+template <typename Table>
+bool IsPermutationOf(const Table& table, int first)
 {
     std::set<int> values(table.begin(), table.end());
     return values.size() == table.size() && *values.begin() == first &&

@@ -82,8 +82,7 @@ public:
             break;
         }
         int32_t records = 0;
-        for (const Step& step : steps_)
-            records += step.records;
+        for (const Step& step : steps_) records += step.records;
         ASSERT_EQ(editor_.UndoStorage().Count(), records);
     }
 
@@ -145,7 +144,8 @@ private:
 
     // Runs an undoable operation and remembers the state before it when it recorded a step; a
     // refused one must leave the state as it was.
-    template <class Change> void Record(const Change& change)
+    template <class Change>
+    void Record(const Change& change)
     {
         const EditorState state = StateOf(editor_);
         const int32_t count = editor_.UndoStorage().Count();
@@ -166,8 +166,7 @@ private:
         ASSERT_TRUE(editor_.GroupUndoSteps(count, "Group"));
         const size_t first = steps_.size() - static_cast<size_t>(count);
         Step group{steps_[first].before, 1};
-        for (size_t i = first; i < steps_.size(); ++i)
-            group.records += steps_[i].records;
+        for (size_t i = first; i < steps_.size(); ++i) group.records += steps_[i].records;
         steps_.resize(first);
         steps_.push_back(group);
     }

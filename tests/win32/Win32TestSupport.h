@@ -18,8 +18,7 @@ namespace win32test {
 using platform::TColor;
 
 // A 32-bit top-down DIB selected into a memory DC, white at the start.
-class DibSurface
-{
+class DibSurface {
 public:
     DibSurface(int32_t width, int32_t height)
         : width_(width), height_(height), dc_(::CreateCompatibleDC(nullptr))

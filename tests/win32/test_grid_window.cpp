@@ -19,8 +19,7 @@
 #include "tests/unit/PlatformPrinters.h"
 #include "tests/win32/Win32TestSupport.h"
 
-namespace
-{
+namespace {
 using win32test::CreateParentWindow;
 using win32test::DibSurface;
 using win32test::PumpMessagesFor;
@@ -38,8 +37,7 @@ constexpr UINT kHostControlMessage = 0x04FA;
 
 // A grid that fills each cell with a colour of its own (white unless set) and records what
 // happened to it.
-class PaintedGrid : public platform::CellGrid
-{
+class PaintedGrid : public platform::CellGrid {
 public:
     void DrawCell(platform::Canvas& canvas, int32_t col, int32_t row, const Rect& rect,
                   platform::CellDrawState) override
@@ -76,7 +74,6 @@ public:
     int doubleClicks = 0;
 };
 
-
 Point CenterOf(const Rect& rect)
 {
     return Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -87,13 +84,10 @@ LPARAM PointParam(Point point)
     return MAKELPARAM(point.x, point.y);
 }
 
-
-
 // The layout is made of measured metrics: w, the width of "w", and h, the height of "yY" plus 2,
 // in "Courier New" 11. Column 0 is fixed and 4w wide, columns 1..16 w wide; row 0 is fixed, rows
 // 1..199 h high.
-class GridWindowTest : public testing::Test
-{
+class GridWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {

@@ -33,23 +33,18 @@ constexpr TColor kYellow = Rgb(255, 255, 0);
 constexpr TColor kLightGrey = Rgb(192, 192, 192);
 constexpr TColor kBlack = Rgb(0, 0, 0);
 
-
-
 // Two hundred bytes of a made-up file: a text header, counting bytes, a zero run and a high run.
 std::vector<uint8_t> SampleBytes()
 {
     const std::string header = "BitraEdit sample\r\nHex editor plug-in for NeoBook. ";
     std::vector<uint8_t> bytes(header.begin(), header.end());
-    for (int i = 0; bytes.size() < 120; ++i)
-        bytes.push_back(static_cast<uint8_t>(i * 7 + 0x30));
+    for (int i = 0; bytes.size() < 120; ++i) bytes.push_back(static_cast<uint8_t>(i * 7 + 0x30));
     bytes.insert(bytes.end(), 24, 0x00);
-    for (int i = 0; bytes.size() < 200; ++i)
-        bytes.push_back(static_cast<uint8_t>(0xFF - i * 3));
+    for (int i = 0; bytes.size() < 200; ++i) bytes.push_back(static_cast<uint8_t>(0xFF - i * 3));
     return bytes;
 }
 
-class PaintPixelsTest : public testing::Test
-{
+class PaintPixelsTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -260,8 +255,7 @@ std::vector<std::string> ExpectedCaret(int32_t width, int32_t height, const Rect
     std::vector<std::string> rows;
     for (int32_t y = 0; y < height; ++y) {
         std::string row;
-        for (int32_t x = 0; x < width; ++x)
-            row += bar.Contains(Point{x, y}) ? '#' : '.';
+        for (int32_t x = 0; x < width; ++x) row += bar.Contains(Point{x, y}) ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
@@ -317,8 +311,7 @@ TEST_F(PaintPixelsTest, TheCaretLivesWithTheFocusAndFollowsAResize)
     ::SetCaretPos(0, 0);
     editor->SetBounds(Rect{0, 0, 800, 400});
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&message);
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&message);
     ASSERT_TRUE(::GetGUIThreadInfo(::GetCurrentThreadId(), &info));
     const Rect cell = editor->CellRect(8, 4);
     EXPECT_EQ((Point{info.rcCaret.left, info.rcCaret.top}), (Point{cell.left, cell.top}));
