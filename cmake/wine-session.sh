@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Starts or stops the one Xvfb display and persistent wineserver that a test run shares.
-#   wine-session.sh start   (idempotent: reuses a live session)
-#   wine-session.sh stop    (stops only this session's own server and display)
-# State lives in build/wine: the private prefix and the display number.
+#   wine-session.sh start [win32|win64]   (idempotent: reuses a live session)
+#   wine-session.sh stop [win32|win64]    (stops only this session's own server and display)
+# State lives in build/wine (win32, the default) or build/wine64: the private prefix and the
+# display number.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-state=${BITRA_WINE_DIR:-$here/../build/wine}
-mkdir -p "$state"
-state=$(cd "$state" && pwd)
-export WINEPREFIX=$state/prefix WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+source "$here/wine-env.sh"
+wine_select "${2:-win32}"
 
 display_alive() {
     [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null
@@ -27,12 +26,12 @@ start_display() {
 init_prefix() {
     [ -f "$WINEPREFIX/.bitra-ready" ] && return 0
     rm -rf "$WINEPREFIX"
-    WINEARCH=win32 wineboot -i >/dev/null 2>&1 || wineboot -i >/dev/null 2>&1
-    wineserver -w
+    "$WINE" wineboot -i >/dev/null 2>&1
+    "$WINESERVER" -w
     # "Courier New" must be a monospaced face; no window manager, so unmanaged windows close fast.
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    "$WINESERVER" -w
     touch "$WINEPREFIX/.bitra-ready"
 }
 
@@ -42,15 +41,15 @@ start)
     export DISPLAY=$(cat "$state/display")
     init_prefix
     # Detached from the caller's pipes: a test runner waits for every holder of its output.
-    wineserver -p </dev/null >/dev/null 2>&1 || true
+    "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true
     # Start Wine's own background processes now, also detached, so no test run owns them.
-    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
     ;;
 stop)
-    if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+    if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
     if display_alive; then kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true; fi
     rm -f "$state/xvfb.pid" "$state/display"
     ;;
 *)
-    echo "usage: $0 start|stop" >&2; exit 2 ;;
+    echo "usage: $0 start|stop [win32|win64]" >&2; exit 2 ;;
 esac

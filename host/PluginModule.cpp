@@ -18,9 +18,9 @@ constexpr const char* kExportNames[] = {
     "nbAbout",
 };
 
-uint32_t Word(const void* pointer)
+uintptr_t Word(const void* pointer)
 {
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer));
+    return reinterpret_cast<uintptr_t>(pointer);
 }
 
 } // namespace
@@ -43,15 +43,14 @@ bool PluginModule::Load(const std::string& path, std::string& error)
     return true;
 }
 
-uint32_t PluginModule::Call(const char* name, uint32_t a1, uint32_t a2, uint32_t a3,
-                            std::vector<uint32_t> stackArgs)
+uintptr_t PluginModule::Call(const char* name, uintptr_t a1, uintptr_t a2, uintptr_t a3,
+                             std::vector<uintptr_t> stackArgs)
 {
     const void* address = nullptr;
     for (const auto& [exportName, exportAddress] : exports_)
         if (exportName == name) address = reinterpret_cast<const void*>(exportAddress);
     gStackImbalance = 0;
-    const uint32_t result = CallRegister(address, a1, a2, a3,
-                                         static_cast<uint32_t>(stackArgs.size()), stackArgs.data());
+    const uintptr_t result = CallRegister(address, a1, a2, a3, stackArgs.size(), stackArgs.data());
     if (gStackImbalance != 0) Fault(std::string(name) + " returned with an unbalanced stack");
     return result;
 }
@@ -79,19 +78,19 @@ void PluginModule::RegisterInterfaceAccess(bool present)
          present ? Word(reinterpret_cast<const void*>(&InterfaceAccessEntry)) : 0);
 }
 
-uint32_t PluginModule::ExecAction(int32_t number, char** slots)
+uintptr_t PluginModule::ExecAction(int32_t number, char** slots)
 {
-    return Call("nbExecAction", static_cast<uint32_t>(number), Word(slots));
+    return Call("nbExecAction", static_cast<uintptr_t>(number), Word(slots));
 }
 
-uint32_t PluginModule::EditAction(int32_t number, char** slots)
+uintptr_t PluginModule::EditAction(int32_t number, char** slots)
 {
-    return Call("nbEditAction", static_cast<uint32_t>(number), Word(slots));
+    return Call("nbEditAction", static_cast<uintptr_t>(number), Word(slots));
 }
 
 void PluginModule::Message(int32_t code)
 {
-    Call("nbMessage", static_cast<uint32_t>(code));
+    Call("nbMessage", static_cast<uintptr_t>(code));
 }
 
 void PluginModule::About()

@@ -18,14 +18,14 @@ public:
     void RegisterAll(bool withInterfaceAccess);
     void RegisterInterfaceAccess(bool present);
     // Returns the full EAX; the truth value is its low byte.
-    uint32_t ExecAction(int32_t number, char** slots);
-    uint32_t EditAction(int32_t number, char** slots);
+    uintptr_t ExecAction(int32_t number, char** slots);
+    uintptr_t EditAction(int32_t number, char** slots);
     void Message(int32_t code);
     void About();
 
 private:
-    uint32_t Call(const char* name, uint32_t a1 = 0, uint32_t a2 = 0, uint32_t a3 = 0,
-                  std::vector<uint32_t> stackArgs = {});
+    uintptr_t Call(const char* name, uintptr_t a1 = 0, uintptr_t a2 = 0, uintptr_t a3 = 0,
+                   std::vector<uintptr_t> stackArgs = {});
 
     HMODULE module_ = nullptr;
     std::vector<std::pair<std::string, FARPROC>> exports_;

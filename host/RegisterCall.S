@@ -7,8 +7,8 @@
 
     .text
 
-# uint32_t CallRegister(const void* fn, uint32_t a1, uint32_t a2, uint32_t a3,
-#                       uint32_t stackCount, const uint32_t* stackArgs)        [cdecl]
+# uintptr_t CallRegister(const void* fn, uintptr_t a1, uintptr_t a2, uintptr_t a3,
+#                        uintptr_t stackCount, const uintptr_t* stackArgs)     [cdecl]
 # stackArgs holds arguments 4.. in declaration order. A callee that leaves the stack unbalanced
 # sets gStackImbalance; the stack is then put right so the host can report it.
     .globl _CallRegister

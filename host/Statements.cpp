@@ -38,7 +38,7 @@ private:
     char* slots_[10] = {};
 };
 
-const char* TruthText(const char* call, uint32_t eax)
+const char* TruthText(const char* call, uintptr_t eax)
 {
     const uint8_t al = eax & 0xFF;
     if (al > 1) Fault(std::string(call) + " returned AL=" + std::to_string(al) + ", not 0 or 1");
@@ -48,7 +48,7 @@ const char* TruthText(const char* call, uint32_t eax)
 void RunAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
 {
     ParameterBlock block(slots);
-    const uint32_t eax = plugin.ExecAction(number, block.Slots());
+    const uintptr_t eax = plugin.ExecAction(number, block.Slots());
     std::printf("%s -> %s\n", label.c_str(), TruthText("nbExecAction", eax));
     PumpMessages();
 }
@@ -87,7 +87,7 @@ void EditStatement(PluginModule& plugin, const Args& args)
 {
     NeedArgs(args, 1, 11, "Edit NUMBER [slot...]");
     ParameterBlock block(Args(args.begin() + 1, args.end()));
-    const uint32_t eax = plugin.EditAction(ParseInt(args[0], "NUMBER"), block.Slots());
+    const uintptr_t eax = plugin.EditAction(ParseInt(args[0], "NUMBER"), block.Slots());
     std::printf("Edit %s -> %s\n", args[0].c_str(), TruthText("nbEditAction", eax));
 }
 

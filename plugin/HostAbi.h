@@ -8,7 +8,13 @@
 // more than one stack argument lists its stack arguments reversed.
 #include <cstdint>
 
+#if defined(__i386__)
 #define NB_REGCALL __attribute__((regparm(3), stdcall))
+#else
+// The 64-bit test vehicle: x86-64 Windows has one calling convention, and the host stand-in's
+// 64-bit side calls these prototypes exactly as declared, reversed stack order included.
+#define NB_REGCALL
+#endif
 
 namespace bitra {
 

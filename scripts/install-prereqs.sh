@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a fresh Debian machine (run as root).
 # Idempotent: packages already present are skipped by apt.
+# The 32-bit product's compiler is needed everywhere; Wine is 32-bit where this machine runs
+# 32-bit programs, and 64-bit with its own compiler for the test vehicle elsewhere.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+preset=$(bash "$here/windows-preset.sh" 2>/dev/null)
 need=()
-command -v i686-w64-mingw32-g++ >/dev/null || need+=(g++-mingw-w64-i686)
-command -v wine >/dev/null || need+=(wine wine32:i386)
-dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
+command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
+command -v wine >/dev/null || need+=(wine)
+if [ "$preset" = windows ]; then
+    dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
+else
+    [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
+    command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
+fi
 command -v Xvfb >/dev/null || need+=(xvfb xauth)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xclip >/dev/null || need+=(xclip)
@@ -25,6 +34,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "missing packages: ${need[*]} (run this script as root)" >&2; exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+if [ "$preset" = windows ]; then
+    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+fi
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
