@@ -18,6 +18,7 @@
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
+#include "editor/input/TQzHInputChain.h"
 #include "platform/CellGrid.h"
 #include "platform/Cursor.h"
 #include "platform/ImageList.h"
@@ -304,6 +305,17 @@ public:
     TQzHNotifyEvent OnChange;
     TQzHProgressEvent OnLoadSaveProgress;
 
+    // ---- Input. Every key, character, mouse and wheel event goes through the input chain,
+    // whose last link is the grid's own handling.
+    void KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
+    void KeyPress(char& key) override;
+    void MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
+                   int32_t y) override;
+    void MouseMove(platform::ShiftState shift, int32_t x, int32_t y) override;
+    void MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
+                 int32_t y) override;
+    bool MouseWheel(platform::ShiftState shift, int32_t delta, platform::Point point) override;
+
     // Grid hooks.
     bool SelectCell(int32_t col, int32_t row) override;
     void HandleCreated() override;
@@ -340,6 +352,9 @@ public:
     static TColor GrayColor(TColor color);
 
 protected:
+    // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
+    TQzHInputChain& InputChain() { return inputChain_; }
+
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.
     const std::optional<platform::GridCoord>& DropMarkerCell() const { return dropMarkerCell_; }
@@ -383,6 +398,9 @@ private:
     // not in view.
     void PlaceCaretOnItsCell();
 
+    // Puts the grid's own handling at the end of the input chain.
+    void InstallGridInput();
+
     static platform::Bitmap BuiltInBookmarkBitmap();
     static platform::ImageList BookmarkIconsFrom(const platform::Bitmap& strip);
 
@@ -391,6 +409,7 @@ private:
     platform::Bitmap bookmarkBitmap_ = BuiltInBookmarkBitmap();
     platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
     std::optional<platform::GridCoord> dropMarkerCell_;
+    TQzHInputChain inputChain_;
 
 protected:
     TQzHMemoryStream& DataBuffer() { return dataBuffer_; }

@@ -1,0 +1,38 @@
+#include "editor/input/TQzHGridInput.h"
+
+using namespace platform;
+
+bool TQzHGridInput::KeyDown(KeyCode& key, ShiftState shift)
+{
+    grid_.CellGrid::KeyDown(key, shift);
+    return key == 0;
+}
+
+bool TQzHGridInput::KeyPress(char& key)
+{
+    grid_.CellGrid::KeyPress(key);
+    return key == 0;
+}
+
+bool TQzHGridInput::MouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+{
+    grid_.CellGrid::MouseDown(button, shift, x, y);
+    return true;
+}
+
+bool TQzHGridInput::MouseMove(ShiftState shift, int32_t x, int32_t y)
+{
+    grid_.CellGrid::MouseMove(shift, x, y);
+    return true;
+}
+
+bool TQzHGridInput::MouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+{
+    grid_.CellGrid::MouseUp(button, shift, x, y);
+    return true;
+}
+
+bool TQzHGridInput::MouseWheel(ShiftState shift, int32_t delta, Point point)
+{
+    return grid_.CellGrid::MouseWheel(shift, delta, point);
+}

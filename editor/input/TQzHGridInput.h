@@ -1,0 +1,25 @@
+// The last link of the input chain: the cell grid's own key, mouse and wheel handling (moving
+// the current cell, the selecting state, the click report). It consumes what the grid acts on.
+#pragma once
+
+#include "editor/input/TQzHInputController.h"
+#include "platform/CellGrid.h"
+
+class TQzHGridInput final : public TQzHInputController {
+public:
+    explicit TQzHGridInput(platform::CellGrid& grid) : grid_(grid) {}
+
+    bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
+    bool KeyPress(char& key) override;
+    bool MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
+                   int32_t y) override;
+    bool MouseMove(platform::ShiftState shift, int32_t x, int32_t y) override;
+    bool MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
+                 int32_t y) override;
+    bool MouseWheel(platform::ShiftState shift, int32_t delta, platform::Point point) override;
+
+private:
+    // The grid's handlers by qualified call, so that a control deriving from the grid and
+    // routing its handlers through the chain does not re-enter it.
+    platform::CellGrid& grid_;
+};

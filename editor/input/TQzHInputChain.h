@@ -1,0 +1,46 @@
+// The editor's input chain: controllers in a fixed order of roles, each passing on what it does
+// not handle. The order is the order in which a key or a mouse event meets them:
+//
+//   EditingKeys     Insert, Backspace and Delete
+//   Navigation      the navigation and bookmark keys (the editor's Navigate)
+//   Shortcuts       the extended editor's clipboard, undo and select-all keys (its Navigate
+//                   override: asked only for what Navigation left)
+//   Typing          hex digits and characters typed into the panes
+//   MouseSelection  presses, drags, the wheel and its zoom
+//   Drop            the start of a drag of the selection
+//   Grid            the cell grid's own handling; always present, always last
+//
+// A role holds at most one controller; installing one relinks the chain.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "editor/input/TQzHInputController.h"
+
+enum class TQzHInputRole : uint8_t {
+    EditingKeys,
+    Navigation,
+    Shortcuts,
+    Typing,
+    MouseSelection,
+    Drop,
+    Grid,
+};
+
+class TQzHInputChain : public TQzHInputController {
+public:
+    // Puts controller in role's place, replacing what was there; null empties the place.
+    void Install(TQzHInputRole role, std::unique_ptr<TQzHInputController> controller);
+    TQzHInputController* Controller(TQzHInputRole role) const;
+
+private:
+    static constexpr size_t kRoleCount = static_cast<size_t>(TQzHInputRole::Grid) + 1;
+
+    // invariant: the chain's own next link is the first installed controller, and each installed
+    // controller's next link is the next installed one in role order.
+    void Relink();
+
+    std::array<std::unique_ptr<TQzHInputController>, kRoleCount> controllers_;
+};
