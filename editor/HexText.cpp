@@ -89,12 +89,23 @@ uint16_t PairAt(const uint8_t* text)
     return static_cast<uint16_t>(text[0] | text[1] << 8);
 }
 
+// Decodes text into dest and returns the number of bytes written. pending carries a digit that
+// still waits for its partner: it pairs with the first digit of text, and a final unpaired digit
+// of text is left in it (kNotADigit when none).
 template <bool Swap>
-size_t DecodeHex(const uint8_t* text, size_t length, uint8_t* dest)
+size_t DecodeHex(const uint8_t* text, size_t length, uint8_t* dest, uint8_t& pending)
 {
     const uint16_t* pairs = PairValues<Swap>().data();
     size_t index = 0;
     size_t count = 0;
+    if (pending != kNotADigit) {
+        const uint8_t second = NextDigit(text, length, index);
+        if (second == kNotADigit) {
+            return 0;
+        }
+        dest[count++] = CombineNibbles<Swap>(pending, second);
+        pending = kNotADigit;
+    }
     for (;;) {
         // Fast path: runs of eight digits give four bytes; kNotAPair has its high bits set.
         while (index + 8 <= length) {
@@ -113,8 +124,12 @@ size_t DecodeHex(const uint8_t* text, size_t length, uint8_t* dest)
         }
         // Slow path: one pair, skipping non-digits before and between its digits.
         const uint8_t first = NextDigit(text, length, index);
-        const uint8_t second = first == kNotADigit ? kNotADigit : NextDigit(text, length, index);
+        if (first == kNotADigit) {
+            return count;
+        }
+        const uint8_t second = NextDigit(text, length, index);
         if (second == kNotADigit) {
+            pending = first;
             return count;
         }
         dest[count++] = CombineNibbles<Swap>(first, second);
@@ -136,9 +151,22 @@ void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& 
 {
     const auto* text = reinterpret_cast<const uint8_t*>(source);
     const size_t size = length > 0 ? static_cast<size_t>(length) : 0;
-    const size_t decoded =
-        swap ? DecodeHex<true>(text, size, dest) : DecodeHex<false>(text, size, dest);
+    uint8_t unpaired = kNotADigit; // dropped: the text ends here
+    const size_t decoded = swap ? DecodeHex<true>(text, size, dest, unpaired)
+                                : DecodeHex<false>(text, size, dest, unpaired);
     count = static_cast<int32_t>(decoded);
+}
+
+size_t HexTextDecoder::Decode(const char* text, size_t length, uint8_t* dest)
+{
+    const auto* characters = reinterpret_cast<const uint8_t*>(text);
+    return swap_ ? DecodeHex<true>(characters, length, dest, pending_)
+                 : DecodeHex<false>(characters, length, dest, pending_);
+}
+
+bool HexTextDecoder::HasPendingDigit() const
+{
+    return pending_ != kNotADigit;
 }
 
 void BytesToHexText(const uint8_t* source, int32_t count, char* dest, bool swap)

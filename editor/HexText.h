@@ -1,6 +1,7 @@
 // Hex text: two upper-case digits per byte, high nibble first unless swapped, no separators.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Decodes length characters of source into dest and sets count to the number of bytes written.
@@ -13,3 +14,23 @@ void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& 
 // Encodes count bytes of source as 2 * count digits from "0123456789ABCDEF" followed by a NUL.
 // With swap, each byte's low nibble comes first. dest must hold 2 * count + 1 characters.
 void BytesToHexText(const uint8_t* source, int32_t count, char* dest, bool swap);
+
+// Decodes hex text that arrives in blocks: the bytes of all blocks together are exactly those
+// HexTextToBytes gives for the whole text at once. A digit pair may be split across blocks, with
+// any non-digits between its halves; a digit still unpaired when the text ends is dropped.
+class HexTextDecoder {
+public:
+    explicit HexTextDecoder(bool swap) : swap_(swap) {}
+
+    // Decodes the next block. dest must hold (length + 1) / 2 bytes: a digit carried over from
+    // the previous block may complete one more byte. dest may be text itself, as with
+    // HexTextToBytes. Returns the number of bytes written.
+    size_t Decode(const char* text, size_t length, uint8_t* dest);
+
+    // True when the text so far ends with a digit that waits for its partner.
+    bool HasPendingDigit() const;
+
+private:
+    bool swap_;
+    uint8_t pending_ = 0xFF; // the carried digit's value, or 0xFF for none
+};

@@ -2,8 +2,11 @@
 //
 // Decoding: the input, taken as text, is decoded by HexTextToBytes into a buffer of exactly
 // length / 2 bytes (so the sanitizer sees any write past what the contract allows) and compared
-// with a one-character-at-a-time reference. Encoding: the input, taken as bytes, is encoded by
+// with a one-character-at-a-time reference, and so is HexTextDecoder fed the same text in blocks
+// whose sizes the input's own bytes choose (so that cuts fall between any two characters).
+// Encoding: the input, taken as bytes, is encoded by
 // BytesToHexText, compared with a reference encoding, and decoded back to the same bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -83,6 +86,25 @@ void CheckDecode(const char* text, size_t length, bool swap)
     Check(expected.empty() || std::memcmp(dest.get(), expected.data(), expected.size()) == 0);
 }
 
+// Decodes in blocks of 1 to 32 characters, each size taken from the text itself, every block
+// into a destination of exactly the room the contract promises.
+void CheckStreamDecode(const char* text, size_t length, bool swap)
+{
+    const std::vector<uint8_t> expected = ReferenceDecode(text, length, swap);
+    HexTextDecoder decoder(swap);
+    std::vector<uint8_t> decoded;
+    for (size_t start = 0, cut = 0; start < length; ++cut) {
+        const size_t block =
+            std::min<size_t>(1 + static_cast<uint8_t>(text[cut % length]) % 32, length - start);
+        const auto dest = std::make_unique<uint8_t[]>((block + 1) / 2);
+        const size_t count = decoder.Decode(text + start, block, dest.get());
+        Check(count <= (block + 1) / 2);
+        decoded.insert(decoded.end(), dest.get(), dest.get() + count);
+        start += block;
+    }
+    Check(decoded == expected);
+}
+
 void CheckEncodeRoundTrip(const uint8_t* bytes, size_t count, bool swap)
 {
     const std::vector<char> expected = ReferenceEncode(bytes, count, swap);
@@ -107,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto* text = reinterpret_cast<const char*>(data);
     for (const bool swap : {false, true}) {
         CheckDecode(text, size, swap);
+        CheckStreamDecode(text, size, swap);
         CheckEncodeRoundTrip(data, size, swap);
     }
     return 0;
