@@ -35,6 +35,9 @@ public:
     // Creates the file, or truncates an existing one to 0 bytes; reading and writing, sharing
     // nothing.
     static File CreateExclusive(const std::string& name);
+    // Creates a file that does not exist yet; reading and writing, sharing nothing. Fails when
+    // anything of that name exists.
+    static File CreateNew(const std::string& name);
 
     bool IsOpen() const { return handle_ != kInvalidHandle; }
 
@@ -67,6 +70,15 @@ bool FileExists(const std::string& name);
 
 // Renames oldName to newName. Fails, and leaves both in place, when newName already exists.
 bool RenameFile(const std::string& oldName, const std::string& newName);
+
+// Moves the file source to target, replacing a file of that name in one step: target holds
+// either its old contents or all of source's, never a part. Both must be on the same volume.
+bool ReplaceFileWith(const std::string& target, const std::string& source);
+
+// True when a new file could take the name's place: nothing of that name exists, or a file that
+// may be opened for reading and writing with no sharing (not a directory, not read-only, not held
+// by another process). Otherwise false, with the reason as the last error.
+bool CanReplaceFile(const std::string& name);
 
 // Deletes the file.
 bool RemoveFile(const std::string& name);

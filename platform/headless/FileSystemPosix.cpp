@@ -64,6 +64,11 @@ File File::CreateExclusive(const std::string& name)
     return File(OpenHandle(name, O_RDWR | O_CREAT | O_TRUNC));
 }
 
+File File::CreateNew(const std::string& name)
+{
+    return File(OpenHandle(name, O_RDWR | O_CREAT | O_EXCL));
+}
+
 int32_t File::Read(void* buffer, int32_t count)
 {
     auto* bytes = static_cast<char*>(buffer);
@@ -160,6 +165,25 @@ bool RenameFile(const std::string& oldName, const std::string& newName)
         return false;
     }
     return ::rename(oldName.c_str(), newName.c_str()) == 0;
+}
+
+bool ReplaceFileWith(const std::string& target, const std::string& source)
+{
+    return ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool CanReplaceFile(const std::string& name)
+{
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) {
+        // Nothing there: creating the new file will tell whether its folder can take it.
+        return true;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return File::OpenForReadWriteExclusive(name).IsOpen();
 }
 
 bool RemoveFile(const std::string& name)

@@ -67,6 +67,11 @@ File File::CreateExclusive(const std::string& name)
     return File(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
 }
 
+File File::CreateNew(const std::string& name)
+{
+    return File(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW));
+}
+
 int32_t File::Read(void* buffer, int32_t count)
 {
     auto* bytes = static_cast<char*>(buffer);
@@ -141,6 +146,26 @@ bool FileExists(const std::string& name)
 bool RenameFile(const std::string& oldName, const std::string& newName)
 {
     return ::MoveFileA(oldName.c_str(), newName.c_str()) != FALSE;
+}
+
+bool ReplaceFileWith(const std::string& target, const std::string& source)
+{
+    return ::MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+bool CanReplaceFile(const std::string& name)
+{
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Nothing there: creating the new file will tell whether its folder can take it.
+        return true;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        // What CreateFileA reports for a directory opened as a file.
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    return File::OpenForReadWriteExclusive(name).IsOpen();
 }
 
 bool RemoveFile(const std::string& name)

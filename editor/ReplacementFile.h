@@ -1,0 +1,35 @@
+// Output that replaces a file only once it is complete. It is written to a new temporary file
+// beside the target (so that both lie on one volume), which takes the target's place in one step
+// on Commit. Until then the target is untouched; a ReplacementFile destroyed without Commit
+// removes its temporary file, so a failed conversion leaves the old file intact and no trace.
+#pragma once
+
+#include <string>
+
+#include "platform/FileSystem.h"
+
+class ReplacementFile {
+public:
+    // Raises EFCreateError "Cannot create file \"%s\". %s." with the target's name when the
+    // target may not be replaced (a directory, a read-only file, a file held by another process)
+    // or no temporary file can be created beside it.
+    explicit ReplacementFile(std::string target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    const std::string& TargetName() const { return target_; }
+    // The temporary file, open for writing; valid until Close.
+    platform::File& Output() { return output_; }
+
+    // Closes the output; false when the system reports that its data may be lost.
+    bool Close();
+    // Puts the closed output in the target's place. Raises EFCreateError as the constructor.
+    void Commit();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    platform::File output_;
+    bool committed_ = false;
+};
