@@ -110,8 +110,6 @@ public:
     // undoable step (ReplaceSelection of everything).
     std::string AsHex() const;
     void SetAsHex(std::string_view text);
-    // SetAsHex, decoding in the text's own storage instead of a second buffer.
-    void SetAsHexInPlace(std::string&& text);
 
     // Show the wait cursor around long operations; pops restore in reverse order.
     void PushWaitCursor();

@@ -338,15 +338,6 @@ void TCustomQzHexEditor::SetAsHex(std::string_view text)
     ReplaceAllWith(bytes.get(), count);
 }
 
-void TCustomQzHexEditor::SetAsHexInPlace(std::string&& text)
-{
-    const int32_t length = HexTextLength(text);
-    auto* bytes = reinterpret_cast<uint8_t*>(text.data());
-    int32_t count = 0;
-    HexTextToBytes(text.data(), length, bytes, count, SwapNibbles());
-    ReplaceAllWith(bytes, count);
-}
-
 void TCustomQzHexEditor::ReplaceAllWith(const uint8_t* bytes, int32_t count)
 {
     // Everything selected is replaced; with no data, the bytes are inserted.

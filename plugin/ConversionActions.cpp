@@ -1,45 +1,38 @@
-// Binary files to hex text and back, through a transient editor's data core.
+// Binary files to hex text and back, streamed block by block without an editor (see
+// editor/HexFileConversion.h). The variable actions build the host's string in place, and decode
+// the host's own text, so that neither holds a second copy of the text.
 #include "plugin/Actions.h"
 #include "plugin/HostServices.h"
-#include "plugin/TransientEditor.h"
-#include "plugin/WholeFile.h"
+#include "plugin/HostStrings.h"
 
-#include "editor/HexText.h"
-
-#include <memory>
+#include "editor/HexFileConversion.h"
 
 namespace bitra {
 
 void BitraFileToHex(const ActionParams& params)
 {
-    TransientEditor editor;
-    editor->LoadFromFile(params.Value(1));
-    // AsHex's text, without first filling a string of twice the data's size with zeros.
-    const auto size = static_cast<size_t>(editor->DataSize());
-    auto text = std::make_unique_for_overwrite<char[]>(2 * size + 1);
-    BytesToHexText(editor->DataPointer(), editor->DataSize(), text.get(), editor->SwapNibbles());
-    WriteWholeFile(params.Value(2), {text.get(), 2 * size});
+    ConvertFileToHexFile(params.Value(1), params.Value(2));
 }
 
 void BitraToFile(const ActionParams& params)
 {
-    TransientEditor editor;
-    editor->SetAsHexInPlace(ReadWholeFile(params.Value(1)));
-    editor->SaveToFile(params.Value(2), true);
+    ConvertHexFileToFile(params.Value(1), params.Value(2));
 }
 
 void BitraFileToHexVar(const ActionParams& params)
 {
-    TransientEditor editor;
-    editor->LoadFromFile(params.Value(1));
-    SetHostVariable(params.VariableName(2), editor->AsHex());
+    const std::string fileName = params.Value(1);
+    platform::File source = OpenConversionSource(fileName);
+    const auto length = static_cast<size_t>(VariableTextLength(source, fileName));
+    HostStringBuffer text(length);
+    EncodeFileToText(source, text.Data(), length);
+    source.Close();
+    Host().setVariable(params.VariableName(2), text.Data());
 }
 
 void BitraVarToFile(const ActionParams& params)
 {
-    TransientEditor editor;
-    editor->SetAsHexInPlace(GetHostVariable(params.VariableName(1)));
-    editor->SaveToFile(params.Value(2), true);
+    ConvertHexTextToFile(HostVariableText(params.VariableName(1)), params.Value(2));
 }
 
 } // namespace bitra

@@ -20,11 +20,11 @@ void SetHostVariable(const char* name, const std::string& value)
     Host().setVariable(name, value.c_str());
 }
 
-std::string GetHostVariable(const char* name)
+std::string_view HostVariableText(const char* name)
 {
     char* value = nullptr;
     Host().getVariable(name, &value);
-    return value != nullptr ? std::string(value) : std::string();
+    return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
 void ReportError(const std::string& message)

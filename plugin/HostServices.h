@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace bitra {
 
@@ -25,8 +26,9 @@ HostServices& Host();
 enum class HostRequest : int32_t { VersionProbe = 6, ObjectWindow = 7 };
 
 void SetHostVariable(const char* name, const std::string& value);
-// The host's text of a variable, copied at once; a null answer reads as empty.
-std::string GetHostVariable(const char* name);
+// The host's own text of a variable, not copied: valid until the next call to the host. A null
+// answer reads as empty.
+std::string_view HostVariableText(const char* name);
 void ReportError(const std::string& message);
 
 // The message every action that needs the interface-access service reports on an old host.

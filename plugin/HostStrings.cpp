@@ -17,6 +17,13 @@ void HostStringAssign(char*& variable, std::string_view text)
     variable = copy;
 }
 
+HostStringBuffer::HostStringBuffer(size_t length)
+    : text_(static_cast<char*>(GlobalAlloc(0, length + 1)))
+{
+    if (text_ == nullptr) throw std::bad_alloc();
+    text_[length] = '\0';
+}
+
 void HostStringRelease(char*& variable)
 {
     if (variable != nullptr) GlobalFree(variable);

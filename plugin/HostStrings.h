@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 namespace bitra {
@@ -17,6 +18,21 @@ void HostStringRelease(char*& variable);
 #include <string>
 
 namespace bitra {
+
+// A host string of length characters and its NUL, filled in place by the caller and freed when it
+// goes out of scope: text handed to the host for one call, built without a second copy.
+class HostStringBuffer {
+public:
+    explicit HostStringBuffer(size_t length);
+    ~HostStringBuffer() { HostStringRelease(text_); }
+    HostStringBuffer(const HostStringBuffer&) = delete;
+    HostStringBuffer& operator=(const HostStringBuffer&) = delete;
+
+    char* Data() { return text_; }
+
+private:
+    char* text_ = nullptr;
+};
 
 // The string-pointer variable of one interface-access request: starts null or with a host
 // string copy of its text, and is released when it goes out of scope, also on an exception.

@@ -1,5 +1,4 @@
 set -e
-for f in huge.hex huge.out big.hex; do
-    [ ! -e "$f" ] || { echo "$f was written by a failed conversion" >&2; exit 1; }
-done
 [ "$(od -An -tx1 small.bin | tr -d ' \n')" = "0102" ]
+# 3 GiB of NUL bytes hold no digit: an empty output, read through to the end without a limit.
+[ -f noise.out ] && [ ! -s noise.out ]

@@ -3,7 +3,9 @@
 #   run-host-test.sh BUILD_DIR SCRIPT.nbs
 # In a fresh working directory: NAME.setup.sh (if any) prepares files, bitrahost.exe runs the
 # script (with --trace when its first line is "#trace"), and NAME.check.sh (if any) checks the
-# files left behind. The transcript is stdout, then "exit=N", then stderr lines as "stderr: ...".
+# files left behind; NAME.limits (if any) is sourced in the shell that starts the host, to set
+# resource limits for it alone. The transcript is stdout, then "exit=N", then stderr lines as
+# "stderr: ...".
 # A line of NAME.expected that starts with "re:" is an extended regular expression the
 # transcript's line must match whole (for the system's own words in error messages).
 set -euo pipefail
@@ -20,7 +22,10 @@ cd "$work"
 flags=()
 head -n 1 script.nbs | grep -q '^#trace' && flags+=(--trace)
 set +e
-"$here/../../cmake/wine-run.sh" "$build/bitrahost.exe" "${flags[@]}" script.nbs >stdout.txt 2>stderr.txt
+(
+    if [ -f "$dir/$name.limits" ]; then source "$dir/$name.limits"; fi
+    exec "$here/../../cmake/wine-run.sh" "$build/bitrahost.exe" "${flags[@]}" script.nbs
+) >stdout.txt 2>stderr.txt
 status=$?
 set -e
 { cat stdout.txt; echo "exit=$status"; sed 's/^/stderr: /' stderr.txt; } | tr -d '\r' >transcript.txt

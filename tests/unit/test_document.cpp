@@ -682,22 +682,16 @@ TEST_F(DocumentTest, WritingAsHexReplacesTheWholeDataAndMarksItModified)
         {{1}, "00F10A", true, {0x00, 0x1F, 0xA0}}, {PatternBytes(100), "ABC", false, {0xAB}},
     };
     for (const auto& c : cases) {
-        for (const bool inPlace : {false, true}) {
-            LoadBytes(editor, c.before);
-            editor.SetByteModified(0, true);
-            editor.SetSwapNibbles(c.swap);
-            Recorder recorder(editor);
-            if (inPlace)
-                editor.SetAsHexInPlace(std::string(c.text));
-            else
-                editor.SetAsHex(c.text);
-            EXPECT_EQ(EditorBytes(editor), c.after)
-                << '"' << c.text << '"' << (inPlace ? " decoded in place" : "");
-            EXPECT_EQ(editor.DataSize(), static_cast<int32_t>(c.after.size()));
-            EXPECT_TRUE(editor.Modified());
-            EXPECT_FALSE(editor.IsByteModified(0));
-            EXPECT_EQ(recorder.changes, 1);
-        }
+        LoadBytes(editor, c.before);
+        editor.SetByteModified(0, true);
+        editor.SetSwapNibbles(c.swap);
+        Recorder recorder(editor);
+        editor.SetAsHex(c.text);
+        EXPECT_EQ(EditorBytes(editor), c.after) << '"' << c.text << '"';
+        EXPECT_EQ(editor.DataSize(), static_cast<int32_t>(c.after.size()));
+        EXPECT_TRUE(editor.Modified());
+        EXPECT_FALSE(editor.IsByteModified(0));
+        EXPECT_EQ(recorder.changes, 1);
     }
 }
 

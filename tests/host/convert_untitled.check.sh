@@ -1,0 +1,3 @@
+set -e
+[ "$(cat Untitled.hex)" = "007FFF" ]
+[ "$(od -An -tx1 Untitled | tr -d ' \n')" = "0102" ]

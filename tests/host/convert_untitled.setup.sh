@@ -1,0 +1,1 @@
+printf '007FFF' >three.hex
