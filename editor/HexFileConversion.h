@@ -13,7 +13,7 @@
 #include "platform/FileSystem.h"
 
 // Binary bytes per block; a block of hex text holds twice as many characters. Measured with
-// bench/codec_bench: smaller blocks pay per-call costs, larger ones fall out of the L2 cache.
+// bench/stream_bench: smaller blocks pay per-call costs, larger ones fall out of the L2 cache.
 constexpr size_t kConversionBlockBytes = 64 * 1024;
 
 // The most characters a host variable holds, and so the largest file whose hex text fits one.
