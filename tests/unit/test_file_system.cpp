@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,35 @@ TEST(FileSystem, SystemErrorTextsCarryNoTrailingPunctuation)
         ASSERT_FALSE(text.empty()) << code;
         EXPECT_EQ(std::string("\r\n. ").find(text.back()), std::string::npos) << '"' << text << '"';
     }
+}
+
+TEST(FileSystem, ReplacesAFileInOneStepAndCreatesOnlyNewFiles)
+{
+    TempDir dir;
+    const std::string target = dir.Path("target.bin");
+    const std::string fresh = dir.Path("fresh.bin");
+    EXPECT_TRUE(platform::CanReplaceFile(target)); // nothing there yet
+    WriteWholeFile(target, {1});
+    EXPECT_FALSE(platform::File::CreateNew(target).IsOpen());
+    EXPECT_EQ(ReadWholeFile(target), Bytes{1});
+    {
+        platform::File file = platform::File::CreateNew(fresh);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(file.Write("\x02", 1), 1);
+    }
+    EXPECT_TRUE(platform::CanReplaceFile(target));
+    EXPECT_TRUE(platform::ReplaceFileWith(target, fresh));
+    EXPECT_EQ(ReadWholeFile(target), Bytes{2});
+    EXPECT_FALSE(platform::FileExists(fresh));
+}
+
+TEST(FileSystem, ADirectoryCannotBeReplacedByAFile)
+{
+    TempDir dir;
+    const std::string folder = dir.Path("folder");
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(platform::CanReplaceFile(folder));
+    EXPECT_EQ(platform::LastSystemErrorCode(), kIsADirectory);
 }
 
 TEST(FileSystem, RenameRefusesToReplaceAnExistingFile)
