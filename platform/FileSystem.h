@@ -1,6 +1,6 @@
 // The files the editor reads and writes: existence, opening with sharing modes, create, read,
-// write, size, rename and delete, and the system's text for the last error. One implementation per
-// backend: win32 (CreateFileA and friends) and headless (POSIX).
+// write, size, rename, replace and delete, and the system's text for the last error. One
+// implementation per backend: win32 (CreateFileA and friends) and headless (POSIX).
 //
 // Protocol for errors: an operation that fails returns an invalid File, false or -1 and leaves the
 // system's last error code set; LastSystemErrorText() read right after it gives the reason.
