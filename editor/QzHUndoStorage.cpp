@@ -106,7 +106,7 @@ void TQzHUndoStorage::SetSize(int32_t size)
 {
     TQzHMemoryStream::SetSize(size);
     if (size < kReadableSize) {
-        count_ = 0;
+        bookmarksBefore_.clear();
     }
 }
 
@@ -116,12 +116,17 @@ void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
     const std::vector<uint8_t> record =
         BuildRecord(kind, offset, count, replacedCount, description);
     const int32_t maxUndo = editor_.MaxUndo();
-    while (maxUndo > 0 && count_ > 0 && Size() > maxUndo) {
+    while (maxUndo > 0 && Count() > 0 && Size() > maxUndo) {
         DropOldest();
     }
-    Seek(0, soEnd);
-    WriteBuffer(record.data(), static_cast<int32_t>(record.size()));
-    ++count_;
+    bookmarksBefore_.push_back(editor_.Bookmarks());
+    try {
+        Seek(0, soEnd);
+        WriteBuffer(record.data(), static_cast<int32_t>(record.size()));
+    } catch (...) {
+        bookmarksBefore_.pop_back();
+        throw;
+    }
     ClearRedo();
     undoDescription_ = description.empty() ? DefaultUndoDescription(kind) : description;
     if (kind == ukRemoveData) {
@@ -201,7 +206,7 @@ void TQzHUndoStorage::DropOldest()
     }
     const auto first = static_cast<int32_t>(recordSize);
     std::memmove(Memory(), Memory() + first, static_cast<size_t>(size - first));
-    --count_;
+    if (!bookmarksBefore_.empty()) bookmarksBefore_.pop_front();
     SetSize(size - first);
 }
 
@@ -262,6 +267,11 @@ std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
     return record;
 }
 
+const TQzHBookmarks* TQzHUndoStorage::NewestBookmarks() const
+{
+    return bookmarksBefore_.empty() ? nullptr : &bookmarksBefore_.back();
+}
+
 std::vector<uint8_t> TQzHUndoStorage::CopyNewestRecord() const
 {
     const int32_t size = Size();
@@ -281,6 +291,7 @@ void TQzHUndoStorage::PopNewest(std::vector<uint8_t> undoneCopy,
 {
     redoStep_ = std::move(redoStep);
     undoneCopy_ = std::move(undoneCopy);
+    if (!bookmarksBefore_.empty()) undoneBookmarks_ = bookmarksBefore_.back();
     redoDescription_.swap(undoDescription_);
     RemoveNewest();
 }
@@ -297,7 +308,7 @@ void TQzHUndoStorage::RemoveNewest()
         size >= kTrailerSize ? GetUint32(Memory() + size - kTrailerSize) : 0;
     const bool fits = recordSize >= static_cast<uint32_t>(kMinimumRecordSize) &&
                       recordSize < static_cast<uint32_t>(size);
-    count_ = std::max(0, count_ - 1);
+    if (!bookmarksBefore_.empty()) bookmarksBefore_.pop_back();
     SetSize(fits ? size - static_cast<int32_t>(recordSize) : 0);
     if (Size() < kReadableSize) {
         Reset(true);
@@ -323,9 +334,14 @@ bool TQzHUndoStorage::RestoreUndoneCopy()
     if (undoneCopy_.empty()) {
         return false;
     }
-    Seek(0, soEnd);
-    WriteBuffer(undoneCopy_.data(), static_cast<int32_t>(undoneCopy_.size()));
-    ++count_;
+    bookmarksBefore_.push_back(undoneBookmarks_);
+    try {
+        Seek(0, soEnd);
+        WriteBuffer(undoneCopy_.data(), static_cast<int32_t>(undoneCopy_.size()));
+    } catch (...) {
+        bookmarksBefore_.pop_back();
+        throw;
+    }
     return true;
 }
 

@@ -13,16 +13,19 @@
 //       3 x int32  selection start, end, anchor; only with kUndoSelection
 //  RecordSize - 4  uint32  RecordSize again
 // The leading size lets the oldest record be dropped from the front, the trailing one lets the
-// newest be found from the end.
+// newest be found from the end. Beside the stream, outside the records, each record has the
+// bookmarks of the moment before its step, so that Undo can put them back.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/QzHBookmark.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/Translation.h"
 
@@ -104,18 +107,19 @@ public:
     void SetSize(int32_t size) override;
 
     // The number of records in the stream.
-    int32_t Count() const { return count_; }
+    int32_t Count() const { return static_cast<int32_t>(bookmarksBefore_.size()); }
     // The description of the step that Undo reverts next (empty when none) and of the step that
     // Redo applies.
     const std::string& UndoDescription() const { return undoDescription_; }
     const std::string& RedoDescription() const { return redoDescription_; }
 
-    // Records a step from the editor's state of this moment, before the change is made, and drops
-    // the redo step. While MaxUndo > 0 and the stream is larger than MaxUndo, the oldest records
-    // are dropped first. Kind 1 moves the bookmarks behind the removed range down by count; the
-    // other kinds leave the bookmarks to the operation that records them. The record is built whole
-    // before it is appended: when memory runs out, the exception leaves no partial record.
-    // Copying bytes outside the data raises EQzHException "Invalid memory index".
+    // Records a step from the editor's state of this moment (its bookmarks included), before the
+    // change is made, and drops the redo step. While MaxUndo > 0 and the stream is larger than
+    // MaxUndo, the oldest records are dropped first. Kind 1 moves the bookmarks behind the removed
+    // range down by count; the other kinds leave the bookmarks to the operation that records them.
+    // The record is built whole before it is appended: when memory runs out, the exception leaves
+    // no partial record. Copying bytes outside the data raises EQzHException "Invalid memory
+    // index".
     void AddStep(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
                  std::string_view description);
     // Empties the stream (Count 0, no UndoDescription); unless keepRedo, also ClearRedo.
@@ -128,6 +132,8 @@ public:
     std::optional<TQzHUndoRecord> NewestRecord() const;
     // A copy of the newest record's bytes; empty when there is none.
     std::vector<uint8_t> CopyNewestRecord() const;
+    // The bookmarks before the newest record's step; null when there is no record.
+    const TQzHBookmarks* NewestBookmarks() const;
     // Removes the newest record after Undo reverted it; undoneCopy (its bytes) and redoStep (null
     // for a step that cannot be redone) become what Redo applies, and UndoDescription becomes
     // RedoDescription. Allocates nothing that can fail.
@@ -154,11 +160,13 @@ private:
     // The description of the newest record: its kind's default, or a group step's stored text.
     std::string NewestDescription() const;
 
-    int32_t count_ = 0;
+    // One entry per record, oldest first: the bookmarks before its step. Its size is Count.
+    std::deque<TQzHBookmarks> bookmarksBefore_;
     TCustomQzHexEditor& editor_;
     std::string undoDescription_;
     std::unique_ptr<TQzHRedoStep> redoStep_;
-    // The complete record that the last Undo removed.
+    // The complete record that the last Undo removed, and the bookmarks kept beside it.
     std::vector<uint8_t> undoneCopy_;
+    TQzHBookmarks undoneBookmarks_{};
     std::string redoDescription_;
 };

@@ -14,6 +14,7 @@
 
 #include "editor/ModifiedByteMap.h"
 #include "editor/OffsetFormat.h"
+#include "editor/QzHBookmark.h"
 #include "editor/QzHColors.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHUndoStorage.h"
@@ -40,12 +41,6 @@ struct TQzHCellOffset {
     bool inCharPane = false;
 };
 
-// One of the ten bookmarks: an offset (-1 when unset) and the pane it was set in.
-struct TQzHBookmark {
-    int32_t offset = -1;
-    bool inCharPane = false;
-};
-
 enum TQzHCaretKind : uint8_t { ckFull, ckLeft, ckBottom, ckAuto };
 
 // The bytes that the selection operations act on, start to end (exclusive), and the cell from
@@ -64,7 +59,7 @@ class TCustomQzHexEditor : public platform::CellGrid {
 public:
     // The FileName of an editor whose document has not been started yet.
     static constexpr const char* kNoDocumentName = "---";
-    static constexpr int32_t kBookmarkCount = 10;
+    static constexpr int32_t kBookmarkCount = kQzHBookmarkCount;
 
     TCustomQzHexEditor();
     ~TCustomQzHexEditor() override;
@@ -192,10 +187,14 @@ public:
 
     // ---- Bookmarks.
     const TQzHBookmark& Bookmark(int32_t index) const { return bookmarks_.at(index); }
+    const TQzHBookmarks& Bookmarks() const { return bookmarks_; }
     // Index 0..9, else "Invalid bookmark index"; setting the same offset and pane again clears it.
     void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
     // After data was inserted (delta > 0) or removed (delta < 0) at from.
     void AdjustBookmarks(int32_t from, int32_t delta);
+    // After the data shrank: a bookmark inside the removed bytes that now lies beyond the data
+    // (past the append position) is cleared.
+    void ClearBookmarksBeyondData();
 
     // ---- Editing modes.
     // The effective insert mode: the stored flag, allowed and neither size-fixed nor read-only.
@@ -475,7 +474,7 @@ private:
     bool extendSelection_ = false;
     // The gap at which an insert-mode selection began; -1 when unset.
     int32_t selectionOrigin_ = -1;
-    std::array<TQzHBookmark, kBookmarkCount> bookmarks_{};
+    TQzHBookmarks bookmarks_{};
     // Set while SelectCell runs: moves it makes itself pass unchecked.
     bool inSelectCell_ = false;
 
@@ -525,7 +524,7 @@ private:
     // Insert mode, caret, Modified, selection and Translation as the record kept them.
     void RestoreRecordedState(const TQzHUndoRecord& record);
     void MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset);
-    // The bookmarks, the modified-byte map and the repaint after a revert.
+    // The modified-byte map and the repaint after a revert.
     void FinishRevert(const TQzHUndoRecord& record);
     void ApplyRedoData(const TQzHRedoStep& step);
     void RestoreRedoState(const TQzHRedoStep& step);
@@ -553,6 +552,6 @@ struct TQzHRedoStep : TQzHStepHeader {
     TQzHUndoKind kind = ukChangeByte;
     // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
     std::vector<uint8_t> data;
-    std::array<TQzHBookmark, TCustomQzHexEditor::kBookmarkCount> bookmarks{};
+    TQzHBookmarks bookmarks{};
     TQzHSelectionState selection;
 };

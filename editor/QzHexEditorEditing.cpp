@@ -82,6 +82,7 @@ void TCustomQzHexEditor::DeleteSelection(std::string_view description)
     }
     if (!PrepareChange(ukRemoveData, range.start, range.end - range.start, 0, description)) return;
     RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
+    ClearBookmarksBeyondData();
     Changed();
 }
 
@@ -139,6 +140,7 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
     InsertRecordedBytes(buffer, size, range.end, wasModified);
     RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
     AdjustBookmarks(range.start + replaced, size - replaced);
+    ClearBookmarksBeyondData();
     modifiedBytes_.TruncateTo(range.start);
     if (size > 0) {
         const int32_t last = range.start + size - 1;

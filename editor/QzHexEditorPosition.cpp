@@ -168,6 +168,13 @@ void TCustomQzHexEditor::AdjustBookmarks(int32_t from, int32_t delta)
     }
 }
 
+void TCustomQzHexEditor::ClearBookmarksBeyondData()
+{
+    for (TQzHBookmark& bookmark : bookmarks_) {
+        if (bookmark.offset > DataSize()) bookmark.offset = -1;
+    }
+}
+
 void TCustomQzHexEditor::MoveCaretToFirstHexCell()
 {
     MoveCurrentCell(2, 2);

@@ -59,10 +59,14 @@ void TCustomQzHexEditor::Undo()
     // history and the data as they were.
     std::unique_ptr<TQzHRedoStep> redoStep = BuildRedoStep(record);
     std::vector<uint8_t> undoneCopy = undoStorage_.CopyNewestRecord();
+    const TQzHBookmarks bookmarksBefore = *undoStorage_.NewestBookmarks();
     RevertData(record);
     undoStorage_.PopNewest(std::move(undoneCopy), std::move(redoStep));
     InvalidateDataSize();
     RestoreRecordedState(record);
+    // Kept beside the record: the data change alone cannot tell where a bookmark inside a
+    // removed or replaced range stood, nor whether one was cleared.
+    bookmarks_ = bookmarksBefore;
     FinishRevert(record);
     Changed();
 }
@@ -171,29 +175,13 @@ void TCustomQzHexEditor::MoveCaretToRecordedCell(uint16_t flags, int32_t caretOf
 
 void TCustomQzHexEditor::FinishRevert(const TQzHUndoRecord& record)
 {
-    const int32_t p = record.offset, n = record.count, r = record.replacedCount;
-    switch (*record.kind) {
-    case ukChangeByte:
+    const int32_t p = record.offset;
+    if (record.kind == ukChangeByte) {
         SetByteModified(p, (record.flags & kUndoByteModified) != 0);
         InvalidateRange(p, p);
         return;
-    case ukRemoveData:
-        AdjustBookmarks(p + n, n);
-        modifiedBytes_.TruncateTo(p);
-        break;
-    case ukInsertBuffer:
-        AdjustBookmarks(p, -n);
-        modifiedBytes_.TruncateTo(p);
-        break;
-    case ukReplaceSelection:
-        // The bookmarks behind the replacing bytes go back behind the replaced ones.
-        AdjustBookmarks(p + n, r - n);
-        modifiedBytes_.TruncateTo(p);
-        break;
-    default:
-        modifiedBytes_.TruncateTo(p);
-        break;
     }
+    modifiedBytes_.TruncateTo(p);
     Invalidate();
 }
 

@@ -837,25 +837,32 @@ TEST_F(EditingTest, InsertingKeepsTheBookmarksOnTheirBytes)
 
 TEST_F(EditingTest, ReplacingMovesTheBookmarksBehindTheSelectionAndUndoPutsThemBack)
 {
-    // The selection 2..4 (3 bytes) replaced by count bytes; bookmarks before, right behind, and on
-    // the last byte.
+    // The selection 2..4 (3 bytes) replaced by count bytes; bookmarks before, right behind, on
+    // the last byte, and inside the range on its first and last byte.
     for (const int32_t count : {1, 3, 6}) {
         SCOPED_TRACE(count);
         Load(Pattern(10));
         PutBookmark(editor, 0, 1);
         PutBookmark(editor, 1, 5);
         PutBookmark(editor, 2, 9);
+        PutBookmark(editor, 3, 2);
+        PutBookmark(editor, 4, 4);
         editor.SelectRange(2, 4);
         const Bytes replacement = Pattern(count, 30);
         editor.ReplaceSelection(replacement.data(), count);
         EXPECT_EQ(editor.Bookmark(0).offset, 1);
         EXPECT_EQ(editor.Bookmark(1).offset, 5 + count - 3);
         EXPECT_EQ(editor.Bookmark(2).offset, 9 + count - 3);
+        // Inside the range the bookmarks stay where they are: the bytes there are new.
+        EXPECT_EQ(editor.Bookmark(3).offset, 2);
+        EXPECT_EQ(editor.Bookmark(4).offset, 4);
 
         editor.Undo();
         EXPECT_EQ(editor.Bookmark(0).offset, 1);
         EXPECT_EQ(editor.Bookmark(1).offset, 5);
         EXPECT_EQ(editor.Bookmark(2).offset, 9);
+        EXPECT_EQ(editor.Bookmark(3).offset, 2);
+        EXPECT_EQ(editor.Bookmark(4).offset, 4);
     }
 }
 

@@ -49,6 +49,15 @@ protected:
     {
         editor.ChangeByte(editor.GetByte(offset), value, offset, editor.RowAtOffset(offset));
     }
+
+    // Bookmarks survive loading: setting one again on its place clears it.
+    void ClearBookmarks()
+    {
+        for (int32_t k = 0; k < TCustomQzHexEditor::kBookmarkCount; ++k) {
+            const TQzHBookmark bookmark = editor.Bookmark(k);
+            if (bookmark.offset >= 0) editor.SetBookmark(k, bookmark.offset, bookmark.inCharPane);
+        }
+    }
 };
 
 TEST_F(UndoTest, AChangeByteRecordHoldsTheOldByteAndTheStateBeforeTheChange)
@@ -408,6 +417,105 @@ TEST_F(UndoTest, UndoingARemovalPutsTheBookmarksBehindItBack)
     EXPECT_EQ(editor.Bookmark(0).offset, 30);
     EXPECT_EQ(editor.Bookmark(1).offset, 12);
     EXPECT_EQ(editor.Bookmark(2).offset, 5);
+}
+
+// Bookmarks at 13 (inside the range 10..14), 10 (its first byte) and 20 (behind it): a replacement
+// by fewer bytes leaves the first two and moves the third; Undo puts all three back.
+TEST_F(UndoTest, UndoingAReplacementPutsABookmarkInsideTheRangeBack)
+{
+    for (const int32_t count : {1, 2, 5, 8}) {
+        SCOPED_TRACE(count);
+        Load(Pattern(40));
+        ClearBookmarks();
+        editor.SetBookmark(0, 13, false);
+        editor.SetBookmark(1, 10, true);
+        editor.SetBookmark(2, 20, false);
+        editor.SelectRange(10, 14);
+        const Bytes replacement = Pattern(count, 90);
+        editor.ReplaceSelection(replacement.data(), count);
+        EXPECT_EQ(editor.Bookmark(2).offset, 20 + count - 5);
+        editor.Undo();
+        EXPECT_EQ(editor.Bookmark(0).offset, 13);
+        EXPECT_EQ(editor.Bookmark(1).offset, 10);
+        EXPECT_TRUE(editor.Bookmark(1).inCharPane);
+        EXPECT_EQ(editor.Bookmark(2).offset, 20);
+    }
+}
+
+// Removing 4 bytes at 10 moves a bookmark at 15 to 11 (and one at 14, the first byte behind the
+// range, to 10); Undo puts them back where they were.
+TEST_F(UndoTest, UndoingARemovalPutsTheBookmarksRightBehindItBack)
+{
+    Load(Pattern(40));
+    editor.SetBookmark(0, 15, false);
+    editor.SetBookmark(1, 14, false);
+    editor.SelectRange(10, 13);
+    editor.DeleteSelection();
+    EXPECT_EQ(editor.Bookmark(0).offset, 11);
+    EXPECT_EQ(editor.Bookmark(1).offset, 10);
+    editor.Undo();
+    EXPECT_EQ(editor.Bookmark(0).offset, 15);
+    EXPECT_EQ(editor.Bookmark(1).offset, 14);
+}
+
+// Removing or replacing the tail 30..39 of 40 bytes leaves no bookmark beyond the data; Undo
+// brings back the ones that stood there, and Redo takes them away again.
+TEST_F(UndoTest, NoBookmarkStaysBeyondTheDataAfterTheTailIsRemoved)
+{
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced by one byte" : "removed");
+        Load(Pattern(40));
+        ClearBookmarks();
+        editor.SetBookmark(0, 38, false);
+        editor.SetBookmark(1, 30, false);
+        editor.SetBookmark(2, 40, false);
+        editor.SetBookmark(3, 29, false);
+        editor.SelectRange(30, 39);
+        const uint8_t one = 0xAA;
+        if (replace)
+            editor.ReplaceSelection(&one, 1);
+        else
+            editor.DeleteSelection();
+        const int32_t size = editor.DataSize();
+        for (int32_t k = 0; k < 4; ++k) EXPECT_LE(editor.Bookmark(k).offset, size) << k;
+        EXPECT_EQ(editor.Bookmark(0).offset, -1);
+        EXPECT_EQ(editor.Bookmark(1).offset, 30);
+        EXPECT_EQ(editor.Bookmark(2).offset, size);
+        EXPECT_EQ(editor.Bookmark(3).offset, 29);
+
+        editor.Undo();
+        EXPECT_EQ(editor.Bookmark(0).offset, 38);
+        EXPECT_EQ(editor.Bookmark(1).offset, 30);
+        EXPECT_EQ(editor.Bookmark(2).offset, 40);
+        EXPECT_EQ(editor.Bookmark(3).offset, 29);
+
+        editor.Redo();
+        EXPECT_EQ(editor.Bookmark(0).offset, -1);
+        EXPECT_EQ(editor.Bookmark(2).offset, size);
+    }
+}
+
+// The bookmarks come back from the step's own moment, also when MaxUndo dropped older steps and
+// when a group is undone.
+TEST_F(UndoTest, BookmarksComeBackThroughGroupsAndAfterOlderStepsWereDropped)
+{
+    Load(Pattern(40));
+    editor.SetMaxUndo(100);
+    editor.SetBookmark(0, 12, false);
+    for (int32_t i = 0; i < 4; ++i) {
+        editor.SelectRange(10, 13);
+        editor.DeleteSelection();
+    }
+    ASSERT_LT(editor.UndoStorage().Count(), 4);
+    editor.SetBookmark(1, 2, false);
+    editor.SelectRange(0, 3);
+    editor.DeleteSelection();
+    const Bytes two = {1, 2};
+    editor.InsertBuffer(two.data(), 2, 0);
+    ASSERT_TRUE(editor.GroupUndoSteps(2, "Both"));
+    editor.Undo();
+    EXPECT_EQ(editor.Bookmark(1).offset, 2);
+    EXPECT_EQ(editor.Bookmark(0).offset, 12);
 }
 
 TEST_F(UndoTest, RedoPutsBackTheBookmarksOfTheMomentBeforeTheUndo)
