@@ -475,7 +475,7 @@ private:
     // The gap at which an insert-mode selection began; -1 when unset.
     int32_t selectionOrigin_ = -1;
     TQzHBookmarks bookmarks_{};
-    // Set while SelectCell runs: moves it makes itself pass unchecked.
+    // Set while the rules of SelectCell run: moves they make themselves skip those rules.
     bool inSelectCell_ = false;
 
     // Editing modes. insertMode_ is the stored flag; InsertMode() gives the effective one.

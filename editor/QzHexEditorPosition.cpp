@@ -192,10 +192,12 @@ bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
 {
     if (DataSize() < 1) return row == 2 && (col == 2 || col == FirstCharColumn());
     if (!CellGrid::SelectCell(col, row)) return false;
-    if (inSelectCell_) return true;
-    FlagScope guard(inSelectCell_);
-
-    if (!AcceptCaretMove(col, row)) return false;
+    // A move that the rules below make themselves (to the cell they redirect to) passes them
+    // unchecked, but repaints, selects and places the caret like any other.
+    if (!inSelectCell_) {
+        FlagScope guard(inSelectCell_);
+        if (!AcceptCaretMove(col, row)) return false;
+    }
     InvalidateCaretMarks(Col(), Row());
     InvalidateCaretMarks(col, row);
     if (showRuler_) InvalidateBlock(0, 0, ColCount() - 1, 1);

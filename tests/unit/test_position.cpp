@@ -59,6 +59,75 @@ TEST(Caret, SeparatorColumnIsRefused)
     EXPECT_EQ(f.Caret(), (GridCoord{33, 2}));
 }
 
+bool WasInvalidated(const EditorFixture& f, const platform::Rect& rect)
+{
+    for (const platform::Invalidation& invalidation : f.window->Invalidations())
+        if (invalidation.wholeClient || invalidation.rect == rect) return true;
+    return false;
+}
+
+// A move that the check redirects to another cell (a cell beyond the data, or the separator
+// column with the button down) repaints the caret's marks, places the caret and selects like any
+// other move. 16 bytes per row, 2 per column.
+TEST(Caret, ARedirectedMoveRepaintsTheCaretMarksAndPlacesTheCaret)
+{
+    struct Case {
+        int32_t size;
+        platform::ShiftState shift;
+        GridCoord asked;
+        GridCoord landed;
+    };
+    const Case cases[] = {
+        {40, 0, {20, 4}, {16, 4}},                          // beyond the data: byte 39
+        {64, platform::kShiftLeftButton, {34, 2}, {33, 2}}, // separator: last digit cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        EditorFixture f;
+        f.Load(c.size);
+        f.editor.SetBytesPerColumn(2);
+        f.editor.SetShowRuler(true);
+        f.window->SetFocus();
+        ASSERT_TRUE(f.editor.MoveCurrentCell(4, 2));
+        f.window->ClearRecords();
+        f.window->SetShiftState(c.shift);
+        EXPECT_FALSE(f.editor.MoveCurrentCell(c.asked.col, c.asked.row));
+        ASSERT_EQ(f.Caret(), c.landed);
+
+        EXPECT_TRUE(WasInvalidated(f, f.editor.CellRect(0, 2))) << "old row's gutter cell";
+        EXPECT_TRUE(WasInvalidated(f, f.editor.CellRect(0, c.landed.row))) << "new gutter cell";
+        EXPECT_TRUE(WasInvalidated(f, f.editor.CellRect(f.editor.OtherPaneColumn(4), 2)))
+            << "old twin cell";
+        EXPECT_TRUE(WasInvalidated(
+            f, f.editor.CellRect(f.editor.OtherPaneColumn(c.landed.col), c.landed.row)))
+            << "new twin cell";
+        EXPECT_TRUE(WasInvalidated(f, f.editor.BlockRect(0, 0, f.editor.ColCount() - 1, 1)))
+            << "ruler";
+        const platform::Rect landed = f.editor.CellRect(c.landed.col, c.landed.row);
+        EXPECT_EQ(f.window->CaretPos(), (platform::Point{landed.left, landed.top}));
+    }
+}
+
+// With Shift held and the extension flag on, a move redirected to the last byte extends the
+// selection to it.
+TEST(Selection, ARedirectedMoveExtendsTheSelectionToWhereTheCaretLands)
+{
+    EditorFixture f;
+    f.Load(40);
+    f.editor.SetBytesPerColumn(2);
+    f.editor.MoveCurrentCell(12, 2); // byte 5
+    f.window->SetShiftState(platform::kShiftShift);
+    f.editor.SetSelectionExtension(true);
+    ASSERT_TRUE(f.editor.MoveCurrentCell(12, 3)); // byte 21
+    ASSERT_EQ(f.editor.SelStart(), 5);
+    ASSERT_EQ(f.editor.SelEnd(), 21);
+    EXPECT_FALSE(f.editor.MoveCurrentCell(20, 4)); // byte 41, beyond the data
+    EXPECT_EQ(f.editor.CaretOffset(), 39);
+    EXPECT_EQ(f.editor.SelectionAnchor(), 5);
+    EXPECT_EQ(f.editor.SelStart(), 5);
+    EXPECT_EQ(f.editor.SelEnd(), 39);
+}
+
 TEST(Selection, StartEndAndLength)
 {
     EditorFixture f;
