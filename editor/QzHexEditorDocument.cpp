@@ -170,17 +170,17 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
         throw EFOpenError(FormatMessageText("Cannot open %s.\r\n(%s.)",
                                             {fileName, platform::LastSystemErrorText()}));
     }
-    TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
-    {
+    try {
+        // Opening also refuses a file past the size limit.
+        TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
         TemporaryName progressName(progressFileName_, fileName);
-        try {
-            LoadFromStream(file);
-        } catch (...) {
-            // The buffer now holds part of another file under the old FileName: it must not be
-            // saved over that name's file.
-            fileReadOnly_ = true;
-            throw;
-        }
+        LoadFromStream(file);
+    } catch (...) {
+        // After any failed load the document is read-only, as after a failed access check: the
+        // buffer may hold part of another file under the old FileName, which must not be saved
+        // over that name's file.
+        fileReadOnly_ = true;
+        throw;
     }
     fileName_ = fileName;
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -258,6 +259,32 @@ TEST_F(DocumentTest, LoadFromFileRefusesAFileOfTwoGibibytesBeforeTouchingTheData
     EXPECT_EQ(recorder.changes, 0);
 }
 
+// The file is writable, so the access check clears FileReadOnly before the size is known; the
+// refused load must leave the document read-only, as every other failed load does.
+TEST_F(DocumentTest, AFileTooLargeToLoadLeavesTheDocumentReadOnly)
+{
+    const std::string huge = dir.Path("huge.bin");
+    {
+        platform::File file = platform::File::CreateExclusive(huge);
+        ASSERT_TRUE(file.IsOpen());
+        if (!file.SetSize(int64_t{1} << 31)) {
+            GTEST_SKIP() << "this file system cannot hold a sparse 2 GiB file";
+        }
+    }
+    const std::string title = dir.Path("T");
+    editor.NewDocument(title);
+    EXPECT_THROW(editor.LoadFromFile(huge), EQzHException);
+    EXPECT_TRUE(editor.FileReadOnly());
+    EXPECT_EQ(editor.FileName(), title);
+    try {
+        editor.SaveToFile(title, true);
+        FAIL() << "saved over its own name";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot save readonly file " + title + ".");
+    }
+    EXPECT_FALSE(platform::FileExists(title));
+}
+
 TEST_F(DocumentTest, LoadFromStreamReplacesTheDataButNotTheNameOrReadOnlyState)
 {
     const std::string file = dir.Path("named.bin");
@@ -449,7 +476,46 @@ TEST_F(DocumentTest, AFileHeldWithoutWriteSharingLoadsReadOnly)
     ::CloseHandle(holder);
     EXPECT_EQ(ReadWholeFile(file), (Bytes{7, 8, 9}));
 }
+#else
+// A running program cannot be opened for writing (ETXTBSY), not even by root, for whom file modes
+// do not stop the writability test: its own executable is a readable file that is not writable.
+TEST_F(DocumentTest, AReadableFileThatCannotBeOpenedForWritingIsReadOnly)
+{
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    bool readOnly = false;
+    EXPECT_TRUE(CheckFileAccess(program, readOnly));
+    EXPECT_TRUE(readOnly);
+
+    const std::string writable = dir.Path("writable.bin");
+    WriteWholeFile(writable, {1});
+    EXPECT_TRUE(CheckFileAccess(writable, readOnly));
+    EXPECT_FALSE(readOnly);
+    readOnly = false;
+    EXPECT_FALSE(CheckFileAccess(dir.Path("missing.bin"), readOnly));
+    EXPECT_TRUE(readOnly);
+}
 #endif
+
+// While insert mode is on, IsByteModified answers false for every byte and SetByteModified
+// first clears the whole map; the marks show again when insert mode goes off. On empty data
+// switching the mode leaves the map alone, which lets the test see what the map holds.
+TEST_F(DocumentTest, InsertModeHidesTheChangeMarksAndSettingOneClearsTheOthers)
+{
+    editor.SetInsertMode(true);
+    ASSERT_TRUE(editor.InsertMode());
+    editor.SetByteModified(2, true);
+    editor.SetByteModified(5, true);
+    EXPECT_FALSE(editor.IsByteModified(5));
+    EXPECT_FALSE(editor.IsByteModified(2));
+    editor.SetInsertMode(false);
+    EXPECT_TRUE(editor.IsByteModified(5)) << "the mark was stored";
+    EXPECT_FALSE(editor.IsByteModified(2)) << "setting the mark of 5 cleared the others";
+
+    // In overwrite mode setting a mark keeps the others.
+    editor.SetByteModified(7, true);
+    EXPECT_TRUE(editor.IsByteModified(5));
+    EXPECT_TRUE(editor.IsByteModified(7));
+}
 
 TEST_F(DocumentTest, HasUnsavedChangesNeedsModifiedAndDataOrAnExistingFile)
 {
