@@ -4,7 +4,9 @@
 #include "host/ScriptText.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace host;
 
@@ -68,7 +70,14 @@ extern "C" void OnSetVariable(const char* name, const char* value)
     HostWorld& world = World();
     if (world.trace)
         std::printf("setvar %s %s\n", QuotedOrNull(name).c_str(), QuotedOrNull(value).c_str());
-    world.variables[name != nullptr ? name : ""] = value != nullptr ? value : "";
+    const std::string variable = name != nullptr ? name : "";
+    world.variables[variable] = value != nullptr ? value : "";
+    if (auto answer = world.setVariableAnswers.find(variable);
+        answer != world.setVariableAnswers.end()) {
+        const std::function<void()> action = std::move(answer->second);
+        world.setVariableAnswers.erase(answer);
+        action();
+    }
 }
 
 extern "C" bool OnInterfaceAccess(int32_t code, char** variable)

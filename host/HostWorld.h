@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct HostWorld {
     std::map<std::string, int32_t> actionNumbers; // as the plug-in registered them
     std::map<int32_t, ScriptedAnswer> answers;    // interface-access overrides by code
     int faults = 0;                               // convention or memory faults seen
+    // Answers to the set-variable service: when the variable is next set, its action runs from
+    // inside the service, once.
+    std::map<std::string, std::function<void()>> setVariableAnswers;
 
     const HostObject* FindObject(const std::string& name) const;
 };

@@ -45,12 +45,39 @@ const char* TruthText(const char* call, uintptr_t eax)
     return al != 0 ? "True" : "False";
 }
 
-void RunAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
+void CallAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
 {
     ParameterBlock block(slots);
     const uintptr_t eax = plugin.ExecAction(number, block.Slots());
     std::printf("%s -> %s\n", label.c_str(), TruthText("nbExecAction", eax));
+}
+
+void RunAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
+{
+    CallAction(plugin, label, number, slots);
     PumpMessages();
+}
+
+int32_t ActionNumber(const std::string& name)
+{
+    auto action = World().actionNumbers.find(name);
+    if (action == World().actionNumbers.end()) throw ScriptError("unknown action " + name);
+    return action->second;
+}
+
+// Host OnSetVar VARIABLE ACTION [slot...]: the next time the plug-in sets VARIABLE, the action
+// runs from inside that set-variable call (as a NeoBook page whose variable change triggers an
+// action would), printing "OnSetVar VARIABLE: ACTION -> True/False". No messages are pumped
+// there: the plug-in may be inside a window handler.
+void OnSetVarAnswer(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 3, 13, "Host OnSetVar VARIABLE ACTION [slot...]");
+    const std::string label = "OnSetVar " + args[1] + ": " + args[2];
+    const int32_t number = ActionNumber(args[2]);
+    const Args slots(args.begin() + 3, args.end());
+    World().setVariableAnswers[args[1]] = [&plugin, label, number, slots] {
+        CallAction(plugin, label, number, slots);
+    };
 }
 
 void ObjectStatement(PluginModule&, const Args& args)
@@ -93,8 +120,12 @@ void EditStatement(PluginModule& plugin, const Args& args)
 
 void HostStatement(PluginModule& plugin, const Args& args)
 {
-    const char* usage =
-        "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT true|false";
+    const char* usage = "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT "
+                        "true|false | Host OnSetVar VARIABLE ACTION [slot...]";
+    if (!args.empty() && args[0] == "OnSetVar") {
+        OnSetVarAnswer(plugin, args);
+        return;
+    }
     NeedArgs(args, 1, 4, usage);
     if (args[0] == "NoInterfaceAccess" && args.size() == 1) {
         plugin.RegisterInterfaceAccess(false);
@@ -164,9 +195,7 @@ void RunStatement(PluginModule& plugin, const std::vector<std::string>& tokens)
         statement->second(plugin, args);
         return;
     }
-    auto action = World().actionNumbers.find(name);
-    if (action == World().actionNumbers.end()) throw ScriptError("unknown action " + name);
-    RunAction(plugin, name, action->second, args);
+    RunAction(plugin, name, ActionNumber(name), args);
 }
 
 } // namespace host

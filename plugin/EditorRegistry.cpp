@@ -1,5 +1,6 @@
 #include "plugin/EditorRegistry.h"
 
+#include "platform/DeferredRelease.h"
 #include "plugin/HostServices.h"
 #include "plugin/ObjectName.h"
 
@@ -39,12 +40,15 @@ bool RemoveEditor(const std::string& objectName)
 {
     const int32_t index = FindEditor(objectName);
     if (index < 0) return false;
+    // Out of the registry before the host is called: its answer may run actions on it.
     auto entry = registry->begin() + index;
-    if (!(*entry)->PositionVariable.empty())
-        SetHostVariable((*entry)->PositionVariable.c_str(), "");
     std::unique_ptr<BitraEditor> removed = std::move(*entry);
     registry->erase(entry);
-    return true; // removed goes here, and its window with it
+    if (!removed->PositionVariable.empty()) SetHostVariable(removed->PositionVariable.c_str(), "");
+    // The removal may come from the host's answer to the editor's own click: then the editor is
+    // freed only when its handler has returned.
+    platform::ReleaseControl(std::move(removed));
+    return true;
 }
 
 void AddEditor(std::unique_ptr<BitraEditor> editor)

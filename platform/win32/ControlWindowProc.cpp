@@ -2,6 +2,7 @@
 // bound to the window and turns each message into a typed Control handler call.
 #include <windows.h>
 
+#include "platform/DeferredRelease.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/Win32WindowPort.h"
 
@@ -89,6 +90,9 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     // Nothing may unwind through the system's frames: a failing handler leaves the message to
     // the default handling.
     try {
+        // Controls released while the handler runs are freed when the outermost one returns,
+        // after the last use of port.
+        HandlerScope handlerRunning;
         return port->HandleMessage(message, wParam, lParam);
     } catch (...) {
         return ::DefWindowProcA(hwnd, message, wParam, lParam);

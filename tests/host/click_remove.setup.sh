@@ -1,0 +1,1 @@
+head -c 64 /dev/urandom >data.bin
