@@ -139,13 +139,28 @@ void HostStatement(PluginModule& plugin, const Args& args)
     }
 }
 
+// A string the plug-in replaced must have been freed: its block is no longer a live block of the
+// heap, unless a new string took its place.
+void CheckReplacedStringFreed(const char* old, char* const (&now)[3])
+{
+    for (const char* text : now)
+        if (text == old) return;
+    if (HeapValidate(GetProcessHeap(), 0, old))
+        Fault("nbInitPlugIn replaced a string without freeing it");
+}
+
 // nbInitPlugIn again, with variables that hold host strings, as a host that reloads does.
 void InitStatement(PluginModule& plugin, const Args& args)
 {
     NeedArgs(args, 0, 0, "Init");
     char* texts[3] = {};
     for (char*& text : texts) ReplaceHostString(&text, "old host text");
+    const char* const old[3] = {texts[0], texts[1], texts[2]};
+    for (const char* text : old)
+        if (!HeapValidate(GetProcessHeap(), 0, text))
+            Fault("the host cannot tell its own strings from freed memory");
     plugin.InitPlugIn(0x5C0000, &texts[0], &texts[1], &texts[2]);
+    for (const char* text : old) CheckReplacedStringFreed(text, texts);
     std::printf("Init -> name=%s author=%s description=%s\n", QuotedOrNull(texts[0]).c_str(),
                 QuotedOrNull(texts[1]).c_str(), QuotedOrNull(texts[2]).c_str());
     for (char* text : texts)

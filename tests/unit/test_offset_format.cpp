@@ -1,5 +1,6 @@
 #include "editor/OffsetFormat.h"
 #include "editor/QzHExceptions.h"
+#include "editor/QzHexEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +100,21 @@ TEST(OffsetFormat, RaisesTheExactErrorTexts)
     }
 }
 
+// The editor's setter is where a previous format can stay in force: a text that does not parse
+// changes neither the stored text nor the offsets shown, nor the gutter width.
 TEST(OffsetFormat, FailedParseLeavesThePreviousFormatInForce)
 {
-    auto format = TOffsetFormatRecord::Parse("4%8!10:|h");
-    const auto previous = format;
+    TCustomQzHexEditor editor;
+    editor.SetBytesPerRow(16);
+    editor.SetBytesPerColumn(2);
+    editor.SetOffsetFormat("4%8!10:|h");
+    const int32_t gutterWidth = editor.ColWidth(0);
+    ASSERT_EQ(editor.GetOffsetText(0x1234), "0000048Dh");
     for (const char* bad : {"-!10:0x", "-!11:|", "0%10:|", "-!:|", "-!10|"}) {
-        EXPECT_THROW(format = TOffsetFormatRecord::Parse(bad), EQzHException) << bad;
-        EXPECT_EQ(format, previous) << bad;
-        EXPECT_EQ(GetOffsetText(format, 0x1234, 16, 2, false), "0000048Dh") << bad;
+        EXPECT_THROW(editor.SetOffsetFormat(bad), EQzHException) << bad;
+        EXPECT_EQ(editor.OffsetFormat(), "4%8!10:|h") << bad;
+        EXPECT_EQ(editor.GetOffsetText(0x1234), "0000048Dh") << bad;
+        EXPECT_EQ(editor.ColWidth(0), gutterWidth) << bad;
     }
 }
 

@@ -208,9 +208,14 @@ TEST(Paint, AChangedByteShowsItsColoursButKeepsTheGapInTheBackground)
     EXPECT_EQ(PixelAt(canvas, second.left + f.W(), second.top), kBackground);
     EXPECT_EQ(TextIn(canvas, f.Cell(14, 2))->color, kBackground);
 
-    // Insert mode reports no changed byte.
+    // Insert mode reports no changed byte, even one whose mark the map holds: switching the mode
+    // on empties the map, so the mark is set again afterwards.
     f.editor.SetInsertMode(true);
+    f.editor.SetByteModified(5, true);
     EXPECT_EQ(TextIn(f.PaintAll(), f.Cell(12, 2))->textColor, kOddColumn);
+    f.editor.SetInsertMode(false);
+    f.editor.SetByteModified(5, true);
+    EXPECT_EQ(TextIn(f.PaintAll(), f.Cell(12, 2))->textColor, kChangedText);
 }
 
 TEST(Paint, TheSelectionIsInvertedAndItsGapsFilledUpToItsEnd)
@@ -490,12 +495,19 @@ TEST(Paint, BookmarkBitmapMustBeAStripOf200By10)
         EXPECT_EQ(f.editor.BookmarkIcons().Count(), 20);
     }
 
-    // Null brings the built-in strip back (there is none among a test program's resources).
+    // Null brings the built-in strip back (there is none among a test program's resources, so
+    // natively the icons are gone) and repaints the gutter again.
+    f.window->ClearRecords();
     f.editor.SetBookmarkBitmap(nullptr);
     const platform::Bitmap builtIn =
         platform::LoadBitmapResource("BOOKMARKICONS").value_or(platform::Bitmap{});
+    EXPECT_NE(f.editor.BookmarkBitmap(), strip);
     EXPECT_EQ(f.editor.BookmarkBitmap(), builtIn);
     EXPECT_EQ(f.editor.BookmarkIcons().Count(), builtIn.IsEmpty() ? 0 : 20);
+    if (!builtIn.IsEmpty()) {
+        EXPECT_NE(f.editor.BookmarkIcons().ImagePixel(7, 1, 0), Rgb(7, 100, 200));
+    }
+    EXPECT_EQ(f.window->Invalidations().size(), 1u);
 }
 
 TEST(Paint, OnlyCellsInTheUpdateRegionAreDrawn)
@@ -707,20 +719,27 @@ TEST(PaintFocus, AResizePlacesTheCaretThroughAPostedMessage)
 
 TEST(PaintFocus, TheCaretsShapeFollowsCaretKind)
 {
+    enum class Shape { Block, LeftBar, BottomBar };
     struct Case {
         TQzHCaretKind kind;
         bool insert;
+        Shape shape;
         // The white part of a width x height caret bitmap: all of it, or a bar 2 pixels thick.
         Rect white(int32_t width, int32_t height) const
         {
-            const TQzHCaretKind shape = kind == ckAuto ? (insert ? ckLeft : ckFull) : kind;
-            if (shape == ckLeft) return Rect{0, 0, 2, height};
-            if (shape == ckBottom) return Rect{0, height - 2, width, height};
+            if (shape == Shape::LeftBar) return Rect{0, 0, 2, height};
+            if (shape == Shape::BottomBar) return Rect{0, height - 2, width, height};
             return Rect{0, 0, width, height};
         }
     };
-    const Case cases[] = {{ckFull, false}, {ckLeft, false}, {ckBottom, false},
-                          {ckAuto, false}, {ckAuto, true},  {ckBottom, true}};
+    // Automatic: a block in overwrite mode, a bar on the left in insert mode; the other kinds
+    // whatever the mode.
+    const Case cases[] = {
+        {ckFull, false, Shape::Block},       {ckLeft, false, Shape::LeftBar},
+        {ckBottom, false, Shape::BottomBar}, {ckAuto, false, Shape::Block},
+        {ckAuto, true, Shape::LeftBar},      {ckBottom, true, Shape::BottomBar},
+        {ckFull, true, Shape::Block},        {ckLeft, true, Shape::LeftBar},
+    };
     for (const Case& c : cases) {
         PaintFixture f;
         f.editor.SetInsertMode(c.insert);

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,136 @@ TEST(TranslationTables, EbcdicTableIsAPermutationWithItsExactInverse)
     for (int i = 0; i < 256; ++i) {
         EXPECT_EQ(kAnsiToEbcdic[kEbcdicToAnsi[i]], i) << i;
         EXPECT_EQ(kEbcdicToAnsi[kAnsiToEbcdic[i]], i) << i;
+    }
+}
+
+// The forward tables as published, row by row ("row: entries +0 .. +F"), written out here apart
+// from the product's tables: a wrong entry there, which the permutation and inverse checks cannot
+// see, shows here.
+const char* const kPublishedMacToAnsiRows[] = {
+    "80: C4 C5 C7 C9 D1 D6 DC E1 E0 E2 E4 E3 E5 E7 E9 E8",
+    "90: EA EB ED EC EE EF F1 F3 F2 F4 F6 F5 FA F9 FB FC",
+    "A0: A0 B0 A2 A3 A7 B4 B6 DF AE A9 8E 82 8C AD C6 D8",
+    "B0: 8D B1 B2 B3 A5 B5 A6 B7 B8 B9 BC AA BA BD E6 F8",
+    "C0: BF A1 AC 92 80 81 A8 AB BB 83 BE C0 C3 D5 91 93",
+    "D0: D0 84 96 94 95 90 F7 D7 FF DD 98 97 86 99 DE A4",
+    "E0: 88 87 89 8B 8A C2 CA C1 CB C8 CD CE CF CC D3 D4",
+    "F0: F0 D2 DA DB D9 9B 9A 85 8F 9D 9C 9E 9F FD FE AF",
+};
+const char* const kPublishedEbcdicToAnsiRows[] = {
+    "00: 00 01 02 03 F7 09 D2 7F F2 A8 93 0B 0C 0D 0E 0F",
+    "10: 10 11 12 13 D3 A1 08 D7 18 19 96 D0 1C 1D 1E 1F",
+    "20: 7C D6 81 C0 D1 0A 17 1B D4 E9 E0 D5 92 05 06 07",
+    "30: F0 F1 16 F3 F4 F5 F6 04 F8 F9 A9 94 14 15 95 1A",
+    "40: 20 C1 C2 C3 C4 C5 C6 C7 C8 C9 5B 2E 3C 28 2B 21",
+    "50: 26 D8 D9 E2 E3 E4 E5 E6 E7 E8 5D 24 2A 29 3B 5E",
+    "60: 2D 2F 82 83 84 85 86 87 88 89 A6 2C 25 5F 3E 3F",
+    "70: 97 98 99 A2 A3 A4 A5 91 A7 60 3A 23 40 27 3D 22",
+    "80: 80 61 62 63 64 65 66 67 68 69 8A 8B 8C 8D 8E 8F",
+    "90: 90 6A 6B 6C 6D 6E 6F 70 71 72 9A 9B 9C 9D 9E 9F",
+    "A0: A0 7E 73 74 75 76 77 78 79 7A AA AB AC AD AE AF",
+    "B0: B0 B1 B2 B3 B4 B5 B6 B7 B8 B9 BA BB BC BD BE BF",
+    "C0: 7B 41 42 43 44 45 46 47 48 49 CA CB CC CD CE CF",
+    "D0: 7D 4A 4B 4C 4D 4E 4F 50 51 52 DA DB DC DD DE DF",
+    "E0: 5C E1 53 54 55 56 57 58 59 5A EA EB EC ED EE EF",
+    "F0: 30 31 32 33 34 35 36 37 38 39 FA FB FC FD FE FF",
+};
+
+// byte -> entry, from rows as above.
+std::map<int, int> ParseRows(const char* const* rows, size_t count)
+{
+    std::map<int, int> entries;
+    for (size_t r = 0; r < count; ++r) {
+        std::istringstream row(rows[r]);
+        std::string label;
+        row >> label;
+        const int first = std::stoi(label.substr(0, 2), nullptr, 16);
+        std::string entry;
+        for (int i = 0; row >> entry; ++i) entries[first + i] = std::stoi(entry, nullptr, 16);
+    }
+    return entries;
+}
+
+TEST(TranslationTables, ForwardTablesHoldThePublishedEntries)
+{
+    const std::map<int, int> mac = ParseRows(kPublishedMacToAnsiRows, 8);
+    ASSERT_EQ(mac.size(), 128u);
+    for (const auto& [byte, character] : mac) {
+        EXPECT_EQ(kMacToAnsiHigh[static_cast<size_t>(byte - 0x80)], character) << byte;
+        EXPECT_EQ(ByteToChar(tkMac, kNoMask, static_cast<uint8_t>(byte)), character) << byte;
+    }
+    const std::map<int, int> ebcdic = ParseRows(kPublishedEbcdicToAnsiRows, 16);
+    ASSERT_EQ(ebcdic.size(), 256u);
+    for (const auto& [byte, character] : ebcdic) {
+        EXPECT_EQ(kEbcdicToAnsi[static_cast<size_t>(byte)], character) << byte;
+        // EBCDIC control characters are masked even without a mask character.
+        if (character >= 0x20) {
+            EXPECT_EQ(ByteToChar(tkBCD, kNoMask, static_cast<uint8_t>(byte)), character) << byte;
+        }
+    }
+}
+
+// Latin-1 code points of a UTF-8 text whose characters all lie below U+0100.
+std::vector<int> Latin1CodePoints(std::string_view utf8)
+{
+    std::vector<int> points;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            points.push_back(lead);
+        } else {
+            const auto trail = static_cast<unsigned char>(utf8[++i]);
+            points.push_back(((lead & 0x1F) << 6) | (trail & 0x3F));
+        }
+    }
+    return points;
+}
+
+// From the character sets themselves: the letters, digits and common punctuation that every
+// EBCDIC code page places alike, and the Macintosh characters that Windows (Latin-1) also has.
+TEST(TranslationTables, ForwardTablesAgreeWithTheCharacterSets)
+{
+    struct Run {
+        int firstByte;
+        const char* characters;
+    };
+    const Run ebcdic[] = {
+        {0x81, "abcdefghi"}, {0x91, "jklmnopqr"}, {0xA2, "stuvwxyz"},   {0xC1, "ABCDEFGHI"},
+        {0xD1, "JKLMNOPQR"}, {0xE2, "STUVWXYZ"},  {0xF0, "0123456789"}, {0x40, " "},
+        {0x4B, ".<(+"},      {0x50, "&"},         {0x5C, "*);"},        {0x60, "-/"},
+        {0x6B, ",%_>?"},     {0x7A, ":#@'=\""},   {0x05, "\t"},         {0x25, "\n"},
+        {0x0D, "\r"},
+    };
+    for (const Run& run : ebcdic) {
+        const std::string_view characters(run.characters);
+        for (size_t i = 0; i < characters.size(); ++i) {
+            EXPECT_EQ(kEbcdicToAnsi[static_cast<size_t>(run.firstByte) + i],
+                      static_cast<unsigned char>(characters[i]))
+                << "EBCDIC " << run.firstByte + static_cast<int>(i);
+        }
+    }
+    const Run mac[] = {
+        {0x80, "ÄÅÇÉÑÖÜáàâäãåçéèêëíìîïñóòôöõúùûü"},
+        {0xA1, "°¢£§"},
+        {0xA8, "®©"},
+        {0xAE, "ÆØ"},
+        {0xB1, "±"},
+        {0xB4, "¥µ"},
+        {0xBB, "ªº"},
+        {0xBE, "æø¿¡¬"},
+        {0xC7, "«»"},
+        {0xCB, "ÀÃÕ"},
+        {0xD6, "÷"},
+        {0xD8, "ÿ"},
+        {0xE5, "ÂÊÁËÈÍÎÏÌÓÔ"},
+        {0xF1, "ÒÚÛÙ"},
+    };
+    for (const Run& run : mac) {
+        const std::vector<int> points = Latin1CodePoints(run.characters);
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(kMacToAnsiHigh[static_cast<size_t>(run.firstByte - 0x80) + i], points[i])
+                << "Macintosh " << run.firstByte + static_cast<int>(i);
+        }
     }
 }
 
