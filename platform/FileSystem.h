@@ -42,7 +42,9 @@ public:
     bool IsOpen() const { return handle_ != kInvalidHandle; }
 
     // Reads up to count bytes at the file pointer; fewer only at the end of the file. Returns the
-    // number read, or -1 on error.
+    // number read, or -1 on error. A read that ends early leaves the system's end-of-file code as
+    // the last error (ERROR_HANDLE_EOF, ENODATA on POSIX), so that a caller that needed count
+    // bytes reports a true reason and not the error of some earlier call.
     int32_t Read(void* buffer, int32_t count);
     // Writes count bytes at the file pointer. Returns the number written (less than count only
     // when the device refused the rest), or -1 on error.

@@ -82,6 +82,7 @@ int32_t File::Read(void* buffer, int32_t count)
             return -1;
         }
         if (got == 0) {
+            errno = ENODATA; // read(2) sets nothing at the end of the file
             break;
         }
         done += static_cast<int32_t>(got);

@@ -75,9 +75,12 @@ File File::CreateNew(const std::string& name)
 int32_t File::Read(void* buffer, int32_t count)
 {
     auto* bytes = static_cast<char*>(buffer);
-    return TransferAll(count, [&](int32_t done, DWORD wanted, DWORD* moved) {
+    const int32_t got = TransferAll(count, [&](int32_t done, DWORD wanted, DWORD* moved) {
         return ::ReadFile(Native(handle_), bytes + done, wanted, moved, nullptr) != FALSE;
     });
+    // A synchronous ReadFile at the end of the file succeeds and sets no error.
+    if (got >= 0 && got < count) ::SetLastError(ERROR_HANDLE_EOF);
+    return got;
 }
 
 int32_t File::Write(const void* buffer, int32_t count)

@@ -19,9 +19,11 @@ using Bytes = std::vector<uint8_t>;
 #ifdef _WIN32
 constexpr uint32_t kFileNotFound = 2; // ERROR_FILE_NOT_FOUND
 constexpr uint32_t kIsADirectory = 5; // ERROR_ACCESS_DENIED, as CreateFileA gives for a directory
+constexpr uint32_t kEndOfFile = 38;   // ERROR_HANDLE_EOF
 #else
 constexpr uint32_t kFileNotFound = ENOENT;
 constexpr uint32_t kIsADirectory = EISDIR;
+constexpr uint32_t kEndOfFile = ENODATA;
 #endif
 
 constexpr int64_t kTwoGiB = int64_t{1} << 31;
@@ -52,6 +54,25 @@ TEST(FileSystem, CreatesWritesReadsAndResizes)
     Bytes back(30, 0xCC);
     EXPECT_EQ(file.Read(back.data(), 30), 15);
     EXPECT_EQ(Bytes(back.begin(), back.begin() + 15), Bytes(expected.begin() + 5, expected.end()));
+}
+
+// A file that became shorter than its caller expected: the read ends early and the reason read
+// right after it is the end of the file, not whatever an earlier call left behind.
+TEST(FileSystem, AShortReadLeavesTheEndOfFileAsTheReason)
+{
+    TempDir dir;
+    const std::string name = dir.Path("short.bin");
+    WriteWholeFile(name, PatternBytes(3));
+    platform::File file = platform::File::OpenForRead(name);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_FALSE(platform::File::OpenForRead(dir.Path("missing.bin")).IsOpen());
+    ASSERT_EQ(platform::LastSystemErrorCode(), kFileNotFound);
+
+    Bytes buffer(10);
+    EXPECT_EQ(file.Read(buffer.data(), 10), 3);
+    EXPECT_EQ(platform::LastSystemErrorCode(), kEndOfFile);
+    EXPECT_EQ(platform::LastSystemErrorText(), platform::SystemErrorText(kEndOfFile));
+    EXPECT_NE(platform::LastSystemErrorText(), platform::SystemErrorText(kFileNotFound));
 }
 
 TEST(FileSystem, CreateTruncatesAnExistingFile)
@@ -87,7 +108,7 @@ TEST(FileSystem, ADirectoryIsNotAFile)
 
 TEST(FileSystem, SystemErrorTextsCarryNoTrailingPunctuation)
 {
-    for (const uint32_t code : {kFileNotFound, kIsADirectory}) {
+    for (const uint32_t code : {kFileNotFound, kIsADirectory, kEndOfFile}) {
         const std::string text = platform::SystemErrorText(code);
         ASSERT_FALSE(text.empty()) << code;
         EXPECT_EQ(std::string("\r\n. ").find(text.back()), std::string::npos) << '"' << text << '"';
