@@ -4,9 +4,11 @@
 #include "host/ScriptText.h"
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace host;
 
@@ -74,9 +76,15 @@ extern "C" void OnSetVariable(const char* name, const char* value)
     world.variables[variable] = value != nullptr ? value : "";
     if (auto answer = world.setVariableAnswers.find(variable);
         answer != world.setVariableAnswers.end()) {
-        const std::function<void()> action = std::move(answer->second);
+        // Taken out first: a statement that sets the variable again finds no answer.
+        const std::vector<std::function<void()>> statements = std::move(answer->second);
         world.setVariableAnswers.erase(answer);
-        action();
+        // Nothing may unwind through the plug-in's frames.
+        try {
+            for (const std::function<void()>& statement : statements) statement();
+        } catch (const std::exception& error) {
+            Fault(std::string("a set-variable answer failed: ") + error.what());
+        }
     }
 }
 

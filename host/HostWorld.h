@@ -30,9 +30,9 @@ struct HostWorld {
     std::map<std::string, int32_t> actionNumbers; // as the plug-in registered them
     std::map<int32_t, ScriptedAnswer> answers;    // interface-access overrides by code
     int faults = 0;                               // convention or memory faults seen
-    // Answers to the set-variable service: when the variable is next set, its action runs from
-    // inside the service, once.
-    std::map<std::string, std::function<void()>> setVariableAnswers;
+    // Answers to the set-variable service: when the variable is next set, its statements run in
+    // order from inside the service, once.
+    std::map<std::string, std::vector<std::function<void()>>> setVariableAnswers;
 
     const HostObject* FindObject(const std::string& name) const;
 };

@@ -45,6 +45,9 @@ const char* TruthText(const char* call, uintptr_t eax)
     return al != 0 ? "True" : "False";
 }
 
+using Statement = std::function<void(PluginModule&, const Args&)>;
+const std::map<std::string, Statement>& StatementTable();
+
 void CallAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
 {
     ParameterBlock block(slots);
@@ -65,19 +68,25 @@ int32_t ActionNumber(const std::string& name)
     return action->second;
 }
 
-// Host OnSetVar VARIABLE ACTION [slot...]: the next time the plug-in sets VARIABLE, the action
-// runs from inside that set-variable call (as a NeoBook page whose variable change triggers an
-// action would), printing "OnSetVar VARIABLE: ACTION -> True/False". No messages are pumped
-// there: the plug-in may be inside a window handler.
+// Host OnSetVar VARIABLE STATEMENT [token...]: the next time the plug-in sets VARIABLE, the
+// statement (an action, or a statement such as Children or Show) runs from inside that
+// set-variable call, after the ones queued before it for VARIABLE. An action prints
+// "OnSetVar VARIABLE: ACTION -> True/False". No messages are pumped there: the plug-in may be
+// inside a window handler.
 void OnSetVarAnswer(PluginModule& plugin, const Args& args)
 {
-    NeedArgs(args, 3, 13, "Host OnSetVar VARIABLE ACTION [slot...]");
-    const std::string label = "OnSetVar " + args[1] + ": " + args[2];
-    const int32_t number = ActionNumber(args[2]);
-    const Args slots(args.begin() + 3, args.end());
-    World().setVariableAnswers[args[1]] = [&plugin, label, number, slots] {
-        CallAction(plugin, label, number, slots);
-    };
+    NeedArgs(args, 3, 13, "Host OnSetVar VARIABLE STATEMENT [token...]");
+    const Args tokens(args.begin() + 2, args.end());
+    std::function<void()> statement;
+    if (StatementTable().count(tokens[0]) != 0) {
+        statement = [&plugin, tokens] { RunStatement(plugin, tokens); };
+    } else {
+        const std::string label = "OnSetVar " + args[1] + ": " + tokens[0];
+        const int32_t number = ActionNumber(tokens[0]);
+        const Args slots(tokens.begin() + 1, tokens.end());
+        statement = [&plugin, label, number, slots] { CallAction(plugin, label, number, slots); };
+    }
+    World().setVariableAnswers[args[1]].push_back(std::move(statement));
 }
 
 void ObjectStatement(PluginModule&, const Args& args)
@@ -121,7 +130,7 @@ void EditStatement(PluginModule& plugin, const Args& args)
 void HostStatement(PluginModule& plugin, const Args& args)
 {
     const char* usage = "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT "
-                        "true|false | Host OnSetVar VARIABLE ACTION [slot...]";
+                        "true|false | Host OnSetVar VARIABLE STATEMENT [token...]";
     if (!args.empty() && args[0] == "OnSetVar") {
         OnSetVarAnswer(plugin, args);
         return;
@@ -182,8 +191,6 @@ void AboutStatement(PluginModule& plugin, const Args& args)
     plugin.About();
     std::printf("About -> returned\n");
 }
-
-using Statement = std::function<void(PluginModule&, const Args&)>;
 
 const std::map<std::string, Statement>& StatementTable()
 {
