@@ -10,7 +10,7 @@
 
 #include "platform/RecordingCanvas.h"
 #include "platform/RecordingWindow.h"
-#include "tests/unit/PlatformPrinters.h"
+#include "tests/support/PlatformPrinters.h"
 
 namespace {
 

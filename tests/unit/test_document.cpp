@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/TempDir.h"
+#include "tests/support/EditorBytes.h"
+#include "tests/support/TempDir.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -85,12 +86,6 @@ private:
     TQzHStream* dest_;
 };
 
-Bytes EditorBytes(const TCustomQzHexEditor& editor)
-{
-    const uint8_t* first = editor.DataPointer();
-    return first == nullptr ? Bytes{} : Bytes(first, first + editor.DataSize());
-}
-
 Bytes StreamBytes(TQzHMemoryStream& stream)
 {
     const uint8_t* first = stream.Memory();
@@ -102,13 +97,6 @@ void Fill(TQzHMemoryStream& stream, const Bytes& bytes)
     stream.SetSize(0);
     stream.SetPosition(0);
     stream.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-}
-
-void LoadBytes(TCustomQzHexEditor& editor, const Bytes& bytes)
-{
-    TQzHMemoryStream source;
-    Fill(source, bytes);
-    editor.LoadFromStream(source);
 }
 
 std::string CannotOpenMessage(const std::string& name, uint32_t code)

@@ -13,7 +13,7 @@
 #include "editor/QzHExceptions.h"
 #include "editor/QzHexEditor.h"
 #include "platform/RecordingWindow.h"
-#include "tests/unit/EditingTestSupport.h"
+#include "tests/support/EditingTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TempDir.h"
 #include "editor/QzHExceptions.h"
 #include "editor/QzHexEditorEx.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include <csignal>
 #endif
 
-#include "tests/unit/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
 #include "editor/QzHExceptions.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/EditorFixture.h"
 
 #include <gtest/gtest.h>
 

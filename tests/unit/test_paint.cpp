@@ -1,9 +1,10 @@
 // Painting, headless: what the editor draws on a recording canvas (the operations and their
 // colours, and the rasterised fills), the caret across focus changes and resizes, and the bookmark
 // icons. Every pixel position comes from the editor's own layout.
-#include "EditorFixture.h"
-#include "PlatformPrinters.h"
 #include "editor/QzHExceptions.h"
+#include "tests/support/EditorBytes.h"
+#include "tests/support/EditorFixture.h"
+#include "tests/support/PlatformPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,6 @@ void UseDistinctColors(TCustomQzHexEditor& editor)
     platform::Font font = editor.Font();
     font.color = kFontColor;
     editor.SetFont(font);
-}
-
-void LoadBytes(TCustomQzHexEditor& editor, const std::vector<uint8_t>& bytes)
-{
-    TQzHMemoryStream stream;
-    stream.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
-    editor.LoadFromStream(stream);
 }
 
 // An editor of count bytes 0, 1, 2 ... in distinct colours.

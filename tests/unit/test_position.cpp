@@ -1,5 +1,5 @@
-#include "EditorFixture.h"
 #include "editor/QzHExceptions.h"
+#include "tests/support/EditorFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/QzHexEditor.h"
-#include "tests/unit/EditingTestSupport.h"
+#include "tests/support/EditingTestSupport.h"
 
 namespace {
 

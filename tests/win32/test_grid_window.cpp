@@ -16,8 +16,8 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/GdiCanvas.h"
-#include "tests/unit/PlatformPrinters.h"
-#include "tests/win32/Win32TestSupport.h"
+#include "tests/support/PlatformPrinters.h"
+#include "tests/support/Win32TestSupport.h"
 
 namespace {
 using win32test::CreateParentWindow;

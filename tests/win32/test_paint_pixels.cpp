@@ -16,8 +16,8 @@
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
 #include "platform/win32/GdiBitmap.h"
-#include "tests/unit/PlatformPrinters.h"
-#include "tests/win32/Win32TestSupport.h"
+#include "tests/support/PlatformPrinters.h"
+#include "tests/support/Win32TestSupport.h"
 
 namespace {
 

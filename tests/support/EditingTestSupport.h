@@ -10,25 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
+#include "tests/support/EditorBytes.h"
 
 namespace editing_test {
 
 using Bytes = std::vector<uint8_t>;
-
-inline void LoadBytes(TCustomQzHexEditor& editor, const Bytes& bytes)
-{
-    TQzHMemoryStream source;
-    source.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    editor.LoadFromStream(source);
-}
-
-inline Bytes EditorBytes(const TCustomQzHexEditor& editor)
-{
-    const uint8_t* data = editor.DataPointer();
-    return data == nullptr ? Bytes() : Bytes(data, data + editor.DataSize());
-}
 
 // count distinct-looking bytes: seed + 1, seed + 8, seed + 15 ...
 inline Bytes Pattern(int32_t count, uint8_t seed = 0)
