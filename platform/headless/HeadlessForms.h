@@ -1,0 +1,23 @@
+// Headless modal forms, for tests: every form shown is recorded, and a form is answered by the
+// script that AnswerNextForm left for its caption, run when the form is shown. A form with no
+// script waiting, or one that its script leaves open, raises std::logic_error: on Win32 it would
+// wait for a user forever.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/ModalForm.h"
+
+namespace platform::headless {
+
+// Every form shown, first one first.
+const std::vector<FormDescription>& ShownForms();
+
+// The scripts still waiting for their form.
+size_t WaitingFormScripts();
+
+// No forms shown, no scripts waiting.
+void ResetForms();
+
+} // namespace platform::headless

@@ -1,0 +1,187 @@
+// Modal forms without a system: the form lives in memory while its script runs against it.
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/ModalForm.h"
+#include "platform/headless/HeadlessForms.h"
+
+namespace platform {
+
+namespace {
+
+struct AwaitedForm {
+    std::string caption;
+    FormScript script;
+};
+
+std::vector<FormDescription> shownForms;
+std::deque<AwaitedForm> awaited;
+
+bool HasItems(const FormControl& control)
+{
+    return control.kind == FormControlKind::ListBox || control.kind == FormControlKind::ComboBox;
+}
+
+class HeadlessRunningForm final : public RunningForm {
+public:
+    HeadlessRunningForm(const FormDescription& form, const FormButtonHandler& onButton)
+        : form_(form), onButton_(onButton)
+    {
+        for (const FormControl& control : form.controls) {
+            values_[control.id] = ControlValue{control.text, control.checked,
+                                               HasItems(control) ? control.itemIndex : -1};
+        }
+    }
+
+    std::string Caption() const override { return form_.caption; }
+
+    std::string Text(int32_t id) const override
+    {
+        const FormControl& control = Control(id);
+        if (!HasItems(control)) {
+            return values_.at(id).text;
+        }
+        const int32_t index = values_.at(id).itemIndex;
+        return index < 0 ? std::string() : control.items[static_cast<size_t>(index)];
+    }
+
+    void SetText(int32_t id, const std::string& text) override
+    {
+        const FormControl& control = Control(id);
+        if (!HasItems(control)) {
+            values_[id].text = text;
+            return;
+        }
+        const auto found = std::find(control.items.begin(), control.items.end(), text);
+        if (found == control.items.end()) {
+            throw std::out_of_range("control " + std::to_string(id) + " has no item " + text);
+        }
+        values_[id].itemIndex = static_cast<int32_t>(found - control.items.begin());
+    }
+
+    bool Checked(int32_t id) const override
+    {
+        Control(id);
+        return values_.at(id).checked;
+    }
+
+    void SetChecked(int32_t id, bool checked) override
+    {
+        Control(id);
+        values_[id].checked = checked;
+    }
+
+    int32_t ItemIndex(int32_t id) const override
+    {
+        Control(id);
+        return values_.at(id).itemIndex;
+    }
+
+    void SetItemIndex(int32_t id, int32_t index) override
+    {
+        const FormControl& control = Control(id);
+        if (!HasItems(control)) {
+            throw std::invalid_argument("control " + std::to_string(id) + " has no items");
+        }
+        // As the system does, an index outside the items selects none.
+        const bool valid = index >= 0 && index < static_cast<int32_t>(control.items.size());
+        values_[id].itemIndex = valid ? index : -1;
+    }
+
+    void Press(int32_t id) override
+    {
+        const FormControl& control = Control(id);
+        if (control.kind != FormControlKind::Button) {
+            throw std::invalid_argument("control " + std::to_string(id) + " is no push button");
+        }
+        if (closedWith_) {
+            throw std::logic_error("a button of the closed form \"" + form_.caption +
+                                   "\" was pressed");
+        }
+        if (control.modalResult != ModalResult::None) {
+            closedWith_ = control.modalResult;
+        } else if (onButton_) {
+            onButton_(*this, id);
+        }
+    }
+
+    void Close(ModalResult result) override { closedWith_ = result; }
+
+    bool Closed() const { return closedWith_.has_value(); }
+    FormOutcome Outcome() const { return FormOutcome{closedWith_.value(), values_}; }
+
+private:
+    const FormControl& Control(int32_t id) const
+    {
+        for (const FormControl& control : form_.controls) {
+            if (control.id == id) {
+                return control;
+            }
+        }
+        throw std::out_of_range("the form has no control " + std::to_string(id));
+    }
+
+    const FormDescription& form_;
+    const FormButtonHandler& onButton_;
+    std::map<int32_t, ControlValue> values_;
+    std::optional<ModalResult> closedWith_;
+};
+
+FormScript TakeScriptFor(const std::string& caption)
+{
+    const auto found = std::find_if(awaited.begin(), awaited.end(), [&](const AwaitedForm& form) {
+        return form.caption == caption;
+    });
+    if (found == awaited.end()) {
+        throw std::logic_error("no script answers the form \"" + caption + "\"");
+    }
+    FormScript script = std::move(found->script);
+    awaited.erase(found);
+    return script;
+}
+
+} // namespace
+
+FormOutcome ShowModalForm(NativeWindow, const FormDescription& form,
+                          const FormButtonHandler& onButton)
+{
+    shownForms.push_back(form);
+    const FormScript script = TakeScriptFor(form.caption);
+    HeadlessRunningForm running(form, onButton);
+    script(running);
+    if (!running.Closed()) {
+        throw std::logic_error("the script left the form \"" + form.caption + "\" open");
+    }
+    return running.Outcome();
+}
+
+void AnswerNextForm(const std::string& caption, FormScript script)
+{
+    awaited.push_back(AwaitedForm{caption, std::move(script)});
+}
+
+namespace headless {
+
+const std::vector<FormDescription>& ShownForms()
+{
+    return shownForms;
+}
+
+size_t WaitingFormScripts()
+{
+    return awaited.size();
+}
+
+void ResetForms()
+{
+    shownForms.clear();
+    awaited.clear();
+}
+
+} // namespace headless
+
+} // namespace platform

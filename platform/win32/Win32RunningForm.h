@@ -1,0 +1,38 @@
+// RunningForm over any dialog window of this thread: the forms that ShowModalForm makes, and the
+// system's own dialogs (a message box) that a test script answers. Controls are told apart by
+// their window class, so nothing but the window is needed.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/ModalForm.h"
+
+namespace platform::win32 {
+
+class Win32RunningForm final : public RunningForm {
+public:
+    explicit Win32RunningForm(HWND form) : form_(form) {}
+
+    std::string Caption() const override;
+    std::string Text(int32_t id) const override;
+    void SetText(int32_t id, const std::string& text) override;
+    bool Checked(int32_t id) const override;
+    void SetChecked(int32_t id, bool checked) override;
+    int32_t ItemIndex(int32_t id) const override;
+    void SetItemIndex(int32_t id, int32_t index) override;
+    void Press(int32_t id) override;
+    void Close(ModalResult result) override;
+
+    // The state of control id, as FormOutcome reports it.
+    ControlValue ValueOf(int32_t id) const;
+
+private:
+    HWND Control(int32_t id) const;
+
+    HWND form_;
+};
+
+// The text of a window.
+std::string WindowText(HWND window);
+
+} // namespace platform::win32
