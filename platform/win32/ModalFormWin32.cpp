@@ -44,8 +44,10 @@ ControlWindowStyle WindowStyleOf(const FormControl& control)
         return {"STATIC", SS_LEFT, 0};
     case FormControlKind::Edit:
         return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case FormControlKind::Button:
-        return {"BUTTON", (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP, 0};
+    case FormControlKind::Button: {
+        const DWORD type = control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        return {"BUTTON", type | WS_TABSTOP, 0};
+    }
     case FormControlKind::CheckBox:
         return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
     case FormControlKind::ListBox:

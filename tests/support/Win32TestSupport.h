@@ -1,5 +1,6 @@
 // What the Win32 tests share: a parent window for the control under test, a memory DC whose
-// pixels can be read back, and a message pump that runs for a while.
+// pixels can be read back, the clipboard's text read the plain way, and a message pump that runs
+// for a while.
 #pragma once
 
 #include <windows.h>
@@ -105,6 +106,51 @@ inline HWND CreateParentWindow(const char* title, int width, int height)
     }();
     return ::CreateWindowExA(0, className, title, WS_POPUP | WS_VISIBLE, 0, 0, width, height,
                              nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+}
+
+// The system clipboard opened for reading by this thread for a scope. Another program (the X11
+// bridge under Wine) may hold it open for a moment, so opening is tried a few times.
+class OpenedClipboard {
+public:
+    OpenedClipboard()
+    {
+        for (int attempt = 0; attempt < 10 && !open_; ++attempt) {
+            open_ = ::OpenClipboard(nullptr) != FALSE;
+            if (!open_) {
+                ::Sleep(20);
+            }
+        }
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    ~OpenedClipboard()
+    {
+        if (open_) {
+            ::CloseClipboard();
+        }
+    }
+
+    bool IsOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+// CF_TEXT read the plain way (OpenClipboard, GetClipboardData); "<...>" when there is none.
+inline std::string PlainClipboardText()
+{
+    const OpenedClipboard clipboard;
+    if (!clipboard.IsOpen()) {
+        return "<clipboard not open>";
+    }
+    const HANDLE data = ::GetClipboardData(CF_TEXT);
+    const char* text = data == nullptr ? nullptr : static_cast<const char*>(::GlobalLock(data));
+    if (text == nullptr) {
+        return "<no text>";
+    }
+    std::string copy(text);
+    ::GlobalUnlock(data);
+    return copy;
 }
 
 inline void PumpMessagesFor(std::chrono::milliseconds duration)
