@@ -1,8 +1,8 @@
 // The editor's input chain: role order, consumption, replacement, and the grid as the last link.
-#include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
 #include "editor/input/TQzHInputChain.h"
 #include "platform/RecordingWindow.h"
+#include "tests/support/EditorBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +131,7 @@ struct EditorWithChain {
     {
         editor.CreateHandle(std::make_unique<platform::RecordingWindow>(editor), 0);
         editor.SetBounds({0, 0, 800, 600});
-        std::vector<uint8_t> bytes(100, 0x41);
-        TQzHMemoryStream stream;
-        stream.Write(bytes.data(), 100);
-        editor.LoadFromStream(stream);
+        LoadBytes(editor, std::vector<uint8_t>(100, 0x41));
     }
     ChainEditor editor;
 };
