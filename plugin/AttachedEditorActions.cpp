@@ -1,5 +1,6 @@
 // Editors attached to NeoBook Rectangle objects: create, remove, load and save.
 #include "plugin/Actions.h"
+#include "plugin/AppearanceSettings.h"
 #include "plugin/EditorRegistry.h"
 #include "plugin/HostServices.h"
 #include "plugin/IntegerText.h"
@@ -17,10 +18,7 @@ void ApplyCreateSettings(BitraEditor& editor, const ActionParams& params)
     editor.SetBytesPerRow(IntegerText(params.Value(2)));
     editor.SetBytesPerColumn(IntegerText(params.Value(3)));
     editor.SetGutterWidth(IntegerText(params.Value(4)));
-    editor.SetDrawGridLines(true);
-    editor.SetDrawGutter3D(true);
-    editor.SetReadOnlyView(false);
-    editor.SetInsertMode(true);
+    ApplyAttachedEditorModes(editor);
     editor.SetVisible(true);
 }
 
@@ -32,8 +30,7 @@ void BitraCreate(const ActionParams& params)
     const std::string objectName = params.Value(1);
     RemoveEditor(objectName); // before the lookup: it goes even when the lookup fails
     const uintptr_t objectWindow = LookupObjectWindow(objectName);
-    if (objectWindow == 0)
-        throw std::runtime_error("An object named " + objectName + " does not exist.");
+    if (objectWindow == 0) throw std::runtime_error(MissingObjectMessage(objectName));
 
     // Owned here until it is registered, so a failing setting frees it and its window.
     auto editor = std::make_unique<BitraEditor>();

@@ -52,4 +52,9 @@ uintptr_t LookupObjectWindow(const std::string& objectName)
     return static_cast<uint32_t>(IntegerText(variable.Text()));
 }
 
+std::string MissingObjectMessage(const std::string& objectName)
+{
+    return "An object named " + objectName + " does not exist.";
+}
+
 } // namespace bitra

@@ -41,5 +41,7 @@ void RequireNewerHost();
 // The window handle of a host object, 0 when there is no such object. Raises EConvertError
 // when the host's answer is not integer text.
 uintptr_t LookupObjectWindow(const std::string& objectName);
+// "An object named NAME does not exist.", for a lookup that gave 0.
+std::string MissingObjectMessage(const std::string& objectName);
 
 } // namespace bitra

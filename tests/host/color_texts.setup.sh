@@ -1,0 +1,1 @@
+cp "$(dirname "$0")/../../demo/sample.bin" sample.bin

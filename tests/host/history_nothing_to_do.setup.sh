@@ -1,0 +1,2 @@
+head -c 1000 /dev/urandom >data.bin
+cp data.bin original.bin
