@@ -4,6 +4,7 @@
 #include "plugin/ColorText.h"
 #include "plugin/IntegerText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,9 @@ void Check(bool holds)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    // Texts come from the host NUL-terminated: none holds a NUL.
+    const char* chars = reinterpret_cast<const char*>(data);
+    const std::string text(chars, std::find(chars, chars + size, '\0'));
     uint32_t color = 0;
     const bool ok = bitra::TryColorText(text, color);
     const bitra::ColorName* named = NameSpelled(text);
