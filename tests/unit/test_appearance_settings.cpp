@@ -2,7 +2,7 @@
 #include "plugin/AppearanceSettings.h"
 #include "plugin/ColorText.h"
 
-#include "EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include <gtest/gtest.h>
 
