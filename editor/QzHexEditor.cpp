@@ -22,7 +22,7 @@ TCustomQzHexEditor::TCustomQzHexEditor()
     SetFixedRows(2);
     SetDefaultColWidth(0);
     SetDefaultRowHeight(0);
-    InstallGridInput();
+    InstallInput();
 }
 
 // The window goes first, while every part its last messages may reach still exists.

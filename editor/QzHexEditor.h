@@ -35,6 +35,12 @@ using TQzHProgressEvent =
 
 using TQzHNotifyEvent = std::function<void(TCustomQzHexEditor& sender)>;
 
+// Runs before a typed character is acted on; the handler may change key, or set it to 0.
+using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& key)>;
+
+class TQzHNavigationKeys;
+class TQzHTypingKeys;
+
 // A grid cell's byte: its offset and whether the cell is in the character pane.
 struct TQzHCellOffset {
     int32_t offset = 0;
@@ -301,11 +307,27 @@ public:
 
     TQzHNotifyEvent OnChange;
     TQzHProgressEvent OnLoadSaveProgress;
+    // A typed character that gives no byte: not a hex digit in the hex pane, or without a byte
+    // in the translation in the character pane.
+    TQzHNotifyEvent OnInvalidKey;
+    // After the view scrolled.
+    TQzHNotifyEvent OnTopLeftChanged;
+    TQzHKeyPressEvent OnKeyPress;
 
     // ---- Input. Every key, character, mouse and wheel event goes through the input chain,
     // whose last link is the grid's own handling.
     void KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
+    void KeyUp(platform::KeyCode& key, platform::ShiftState shift) override;
+    // OnKeyPress first; the character it leaves goes through the chain.
     void KeyPress(char& key) override;
+    // Arrows, all keys and characters; Tab while WantTabs is on.
+    platform::DialogKeys WantedDialogKeys() const override;
+    // The keyboard's navigation for one key, as the chain's navigation link runs it; true when
+    // the key was handled. Typing calls it to move on; the extended editor adds its shortcuts.
+    virtual bool Navigate(platform::ShiftState shift, platform::KeyCode key);
+    // True between the release of Alt and the next character typed into the character pane:
+    // that character is taken as an OEM code.
+    bool AltCodePending() const;
     void MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
     void MouseMove(platform::ShiftState shift, int32_t x, int32_t y) override;
@@ -315,6 +337,7 @@ public:
 
     // Grid hooks.
     bool SelectCell(int32_t col, int32_t row) override;
+    void TopLeftChanged() override;
     void HandleCreated() override;
     void FontChanged() override;
 
@@ -395,8 +418,8 @@ private:
     // not in view.
     void PlaceCaretOnItsCell();
 
-    // Puts the grid's own handling at the end of the input chain.
-    void InstallGridInput();
+    // Puts the keyboard's links and the grid's own handling into the input chain.
+    void InstallInput();
 
     static platform::Bitmap BuiltInBookmarkBitmap();
     static platform::ImageList BookmarkIconsFrom(const platform::Bitmap& strip);
@@ -407,6 +430,9 @@ private:
     platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
     std::optional<platform::GridCoord> dropMarkerCell_;
     TQzHInputChain inputChain_;
+    // Owned by inputChain_.
+    TQzHNavigationKeys* navigationKeys_ = nullptr;
+    TQzHTypingKeys* typingKeys_ = nullptr;
 
 protected:
     TQzHMemoryStream& DataBuffer() { return dataBuffer_; }

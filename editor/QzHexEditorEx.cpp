@@ -1,9 +1,20 @@
 #include "editor/QzHexEditorEx.h"
 
 #include "editor/QzHExceptions.h"
+#include "editor/input/TQzHShortcutKeys.h"
 #include "platform/FileSystem.h"
 
-TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font()) {}
+TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font())
+{
+    auto shortcuts = std::make_unique<TQzHShortcutKeys>(*this);
+    shortcutKeys_ = shortcuts.get();
+    InputChain().Install(TQzHInputRole::Shortcuts, std::move(shortcuts));
+}
+
+bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
+{
+    return TCustomQzHexEditor::Navigate(shift, key) || shortcutKeys_->Handle(shift, key);
+}
 
 TQzHexEditorEx::~TQzHexEditorEx()
 {

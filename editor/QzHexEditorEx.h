@@ -12,6 +12,7 @@
 #include <string>
 
 class TQzHexEditorEx;
+class TQzHShortcutKeys;
 
 // Held for the component's interface; the editor never raises it.
 using TQzHQueryPublicPropertyEvent =
@@ -26,6 +27,8 @@ public:
     // file exists, the file is renamed to FileName + BackupExtension (an older backup deleted
     // first). An empty BackupExtension makes no backup: the file itself is never deleted.
     void PrepareOverwrite() override;
+    // The navigation, then the shortcuts (select all, undo, redo) for what it left.
+    bool Navigate(platform::ShiftState shift, platform::KeyCode key) override;
 
     bool CreateBackup() const { return createBackup_; }
     void SetCreateBackup(bool value) { createBackup_ = value; }
@@ -71,4 +74,6 @@ private:
     platform::Font printFont_;
     bool useEditorFontForPrinting_ = true;
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
+    // Owned by the input chain.
+    TQzHShortcutKeys* shortcutKeys_ = nullptr;
 };

@@ -1,12 +1,32 @@
 // TCustomQzHexEditor: the control's input handlers hand every event to the input chain.
 #include "editor/QzHexEditor.h"
+#include "editor/input/TQzHEditingKeys.h"
 #include "editor/input/TQzHGridInput.h"
+#include "editor/input/TQzHNavigationKeys.h"
+#include "editor/input/TQzHTypingKeys.h"
 
 using namespace platform;
 
-void TCustomQzHexEditor::InstallGridInput()
+void TCustomQzHexEditor::InstallInput()
 {
+    inputChain_.Install(TQzHInputRole::EditingKeys, std::make_unique<TQzHEditingKeys>(*this));
+    auto navigation = std::make_unique<TQzHNavigationKeys>(*this);
+    navigationKeys_ = navigation.get();
+    inputChain_.Install(TQzHInputRole::Navigation, std::move(navigation));
+    auto typing = std::make_unique<TQzHTypingKeys>(*this);
+    typingKeys_ = typing.get();
+    inputChain_.Install(TQzHInputRole::Typing, std::move(typing));
     inputChain_.Install(TQzHInputRole::Grid, std::make_unique<TQzHGridInput>(*this));
+}
+
+bool TCustomQzHexEditor::Navigate(ShiftState shift, KeyCode key)
+{
+    return navigationKeys_->Navigate(shift, key);
+}
+
+bool TCustomQzHexEditor::AltCodePending() const
+{
+    return typingKeys_->AltCodePending();
 }
 
 void TCustomQzHexEditor::KeyDown(KeyCode& key, ShiftState shift)
@@ -14,9 +34,26 @@ void TCustomQzHexEditor::KeyDown(KeyCode& key, ShiftState shift)
     inputChain_.KeyDown(key, shift);
 }
 
+void TCustomQzHexEditor::KeyUp(KeyCode& key, ShiftState shift)
+{
+    if (!inputChain_.KeyUp(key, shift)) CellGrid::KeyUp(key, shift);
+}
+
 void TCustomQzHexEditor::KeyPress(char& key)
 {
-    inputChain_.KeyPress(key);
+    if (OnKeyPress) OnKeyPress(*this, key);
+    if (key != 0) inputChain_.KeyPress(key);
+}
+
+DialogKeys TCustomQzHexEditor::WantedDialogKeys() const
+{
+    return kWantArrows | kWantAllKeys | kWantChars | (wantTabs_ ? kWantTab : 0);
+}
+
+void TCustomQzHexEditor::TopLeftChanged()
+{
+    CellGrid::TopLeftChanged();
+    if (OnTopLeftChanged) OnTopLeftChanged(*this);
 }
 
 void TCustomQzHexEditor::MouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y)

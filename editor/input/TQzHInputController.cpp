@@ -7,6 +7,11 @@ bool TQzHInputController::KeyDown(KeyCode& key, ShiftState shift)
     return next_ != nullptr && next_->KeyDown(key, shift);
 }
 
+bool TQzHInputController::KeyUp(KeyCode& key, ShiftState shift)
+{
+    return next_ != nullptr && next_->KeyUp(key, shift);
+}
+
 bool TQzHInputController::KeyPress(char& key)
 {
     return next_ != nullptr && next_->KeyPress(key);

@@ -18,6 +18,7 @@ public:
 
     // A link that consumes a key sets it to 0, as the control's key handlers do.
     virtual bool KeyDown(platform::KeyCode& key, platform::ShiftState shift);
+    virtual bool KeyUp(platform::KeyCode& key, platform::ShiftState shift);
     virtual bool KeyPress(char& key);
     virtual bool MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                            int32_t y);

@@ -1,0 +1,26 @@
+// The editing keys, met before navigation: Insert switches the insert mode; Backspace and Delete
+// remove the selection or one byte. In a read-only view Backspace becomes the Left arrow and
+// Delete passes on unchanged.
+#pragma once
+
+#include "editor/input/TQzHInputController.h"
+
+class TCustomQzHexEditor;
+
+class TQzHEditingKeys final : public TQzHInputController {
+public:
+    explicit TQzHEditingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+
+    bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
+
+private:
+    void Backspace();
+    void Delete(platform::ShiftState shift);
+    // Removes the byte at the caret (Delete), or the byte before it (Backspace) and moves the
+    // caret back onto the gap.
+    void RemoveByte(bool backspace);
+    // One byte at offset as a "Remove Data" step, the caret kept on its cell when it can.
+    bool RemoveOneByte(int32_t offset);
+
+    TCustomQzHexEditor& editor_;
+};

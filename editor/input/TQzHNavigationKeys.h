@@ -1,0 +1,38 @@
+// The navigation link: arrows, Home, End, Page Up and Down with and without Ctrl, Tab and Ctrl+T
+// between the panes, the Shift key that arms the selection extension, and the bookmark keys
+// (Ctrl+Shift+digit sets or clears, Ctrl+digit jumps). Every caret move goes through the grid's
+// MoveCurrentCell, so the editor's cell selection check applies to it.
+#pragma once
+
+#include "editor/input/TQzHInputController.h"
+
+class TCustomQzHexEditor;
+
+class TQzHNavigationKeys final : public TQzHInputController {
+public:
+    explicit TQzHNavigationKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+
+    // Consumes what Navigate handles; passes on the rest (Ctrl+Left, unset bookmarks, letters).
+    bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
+
+    // The editor's navigation for one key; true when it handled the key.
+    bool Navigate(platform::ShiftState shift, platform::KeyCode key);
+
+private:
+    void SwitchPane();
+    void PageUp(bool ctrl);
+    void PageDown(bool ctrl);
+    void End(bool ctrl);
+    void Home(bool ctrl);
+    void Left();
+    void Right();
+    void ToggleBookmark(int32_t index);
+    // False when the bookmark is unset.
+    bool JumpToBookmark(int32_t index);
+    // The last position the caret may take: DataSize in insert mode, else DataSize - 1 (never
+    // below 0).
+    int32_t LastPosition() const;
+    void MoveTo(int32_t col, int32_t row);
+
+    TCustomQzHexEditor& editor_;
+};

@@ -1,0 +1,117 @@
+#include "editor/input/TQzHTypingKeys.h"
+
+#include "editor/QzHexEditor.h"
+#include "platform/CodePage.h"
+
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+constexpr uint8_t kFirstPrintable = 32;
+
+std::optional<uint8_t> HexDigitValue(uint8_t character)
+{
+    if (character >= '0' && character <= '9') return character - '0';
+    if (character >= 'a' && character <= 'f') return character - 'a' + 10;
+    if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+    return std::nullopt;
+}
+
+// The byte with the nibble that digit cell cellIndex (0 first, 1 second) shows replaced by value.
+uint8_t WithNibble(uint8_t byte, int32_t cellIndex, int32_t swapNibbles, uint8_t value)
+{
+    const bool high = (cellIndex - swapNibbles) == 0;
+    return high ? static_cast<uint8_t>((byte & 0x0F) | (value << 4))
+                : static_cast<uint8_t>((byte & 0xF0) | value);
+}
+
+} // namespace
+
+bool TQzHTypingKeys::KeyUp(KeyCode& key, ShiftState shift)
+{
+    altCode_ = key == kKeyMenu;
+    return TQzHInputController::KeyUp(key, shift);
+}
+
+bool TQzHTypingKeys::KeyPress(char& key)
+{
+    const auto character = static_cast<uint8_t>(key);
+    if (editor_.ReadOnlyView() || character < kFirstPrintable)
+        return TQzHInputController::KeyPress(key);
+    key = 0;
+    const TQzHCellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
+    if (at.offset >= editor_.DataSize() && !editor_.InsertMode()) return true;
+    if (at.inCharPane)
+        TypeCharacter(character, at.offset);
+    else
+        TypeHexDigit(character, at.offset);
+    return true;
+}
+
+void TQzHTypingKeys::TypeCharacter(uint8_t character, int32_t pos)
+{
+    const uint8_t value =
+        altCode_ ? AnsiToOemChar(character) : CharToByte(editor_.Translation(), character);
+    if (value < kFirstPrintable && !altCode_) {
+        InvalidKey();
+        return;
+    }
+    altCode_ = false;
+    if (!editor_.InsertMode()) {
+        editor_.CancelSelection(true);
+        ChangeAt(pos, value);
+    } else {
+        InsertAt(pos, value, pos == editor_.DataSize());
+    }
+    editor_.Navigate(0, kKeyRight);
+}
+
+void TQzHTypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
+{
+    const std::optional<uint8_t> digit = HexDigitValue(character);
+    if (!digit) {
+        InvalidKey();
+        return;
+    }
+    const bool insert = editor_.InsertMode();
+    if (!insert) editor_.CancelSelection(true);
+    const int32_t swap = editor_.SwapNibbles() ? 1 : 0;
+    // With a selection the digit is the one of the byte's first digit cell.
+    const int32_t cellIndex = editor_.HasSelection() ? 0 : (editor_.Col() - 2) % 2;
+    const uint8_t typed = WithNibble(ByteAt(pos), cellIndex, swap, *digit);
+    if (!insert || (cellIndex == 1 && !editor_.HasSelection()))
+        ChangeAt(pos, typed);
+    else
+        InsertAt(pos, WithNibble(0, 0, swap, *digit), editor_.DataSize() == 0);
+    editor_.Navigate(0, kKeyRight);
+}
+
+void TQzHTypingKeys::ChangeAt(int32_t pos, uint8_t newValue)
+{
+    editor_.ChangeByte(ByteAt(pos), newValue, pos, editor_.Row());
+}
+
+void TQzHTypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
+{
+    if (editor_.HasSelection()) {
+        editor_.ReplaceSelection(&value, 1);
+        return;
+    }
+    if (append)
+        editor_.AppendBuffer(&value, 1);
+    else
+        editor_.InsertBuffer(&value, 1, pos);
+    editor_.SetSelectionExtension(false);
+}
+
+uint8_t TQzHTypingKeys::ByteAt(int32_t pos) const
+{
+    return pos < editor_.DataSize() ? editor_.GetByte(pos) : 0;
+}
+
+void TQzHTypingKeys::InvalidKey()
+{
+    if (editor_.OnInvalidKey) editor_.OnInvalidKey(editor_);
+}
