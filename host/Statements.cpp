@@ -1,5 +1,6 @@
 #include "host/Statements.h"
 
+#include "host/KeyStatements.h"
 #include "host/StatementArgs.h"
 #include "host/WindowStatements.h"
 
@@ -195,14 +196,24 @@ void AboutStatement(PluginModule& plugin, const Args& args)
 const std::map<std::string, Statement>& StatementTable()
 {
     static const std::map<std::string, Statement> table = {
-        {"Object", ObjectStatement},       {"SetVar", SetVarStatement},
-        {"Show", ShowStatement},           {"Exec", ExecStatement},
-        {"Edit", EditStatement},           {"Host", HostStatement},
-        {"Init", InitStatement},           {"NbMessage", NbMessageStatement},
-        {"About", AboutStatement},         {"Message", MessageStatement},
-        {"Click", ClickStatement},         {"Resize", ResizeStatement},
-        {"Render", RenderStatement},       {"Children", ChildrenStatement},
+        {"Object", ObjectStatement},
+        {"SetVar", SetVarStatement},
+        {"Show", ShowStatement},
+        {"Exec", ExecStatement},
+        {"Edit", EditStatement},
+        {"Host", HostStatement},
+        {"Init", InitStatement},
+        {"NbMessage", NbMessageStatement},
+        {"About", AboutStatement},
+        {"Message", MessageStatement},
+        {"Click", ClickStatement},
+        {"Resize", ResizeStatement},
+        {"Render", RenderStatement},
+        {"Children", ChildrenStatement},
         {"ClickByte", ClickByteStatement},
+        {"Focus", FocusStatement},
+        {"Key", KeyStatement},
+        {"Type", TypeStatement},
     };
     return table;
 }

@@ -11,37 +11,6 @@ namespace {
 
 constexpr UINT kHostControlMessage = 0x04FA;
 
-HWND ObjectWindow(const std::string& name)
-{
-    const HostObject* object = World().FindObject(name);
-    if (object == nullptr) throw ScriptError("no object named " + name);
-    return object->window;
-}
-
-// The editor attached to the object: the rectangle's child window.
-HWND EditorWindow(const std::string& name)
-{
-    HWND editor = GetWindow(ObjectWindow(name), GW_CHILD);
-    if (editor == nullptr) throw ScriptError("no editor is attached to " + name);
-    return editor;
-}
-
-// Lets input travel through the X server and Wine, dispatching until nothing more arrives.
-void PumpUntilIdle()
-{
-    for (int quietRounds = 0; quietRounds < 3;) {
-        MSG message;
-        bool any = false;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-            any = true;
-        }
-        quietRounds = any ? 0 : quietRounds + 1;
-        Sleep(15);
-    }
-}
-
 void SendMouse(DWORD flags)
 {
     INPUT input{};
@@ -80,6 +49,35 @@ SIZE MeasureEditorFont(HWND window)
 }
 
 } // namespace
+
+HWND ObjectWindow(const std::string& name)
+{
+    const HostObject* object = World().FindObject(name);
+    if (object == nullptr) throw ScriptError("no object named " + name);
+    return object->window;
+}
+
+HWND EditorWindow(const std::string& name)
+{
+    HWND editor = GetWindow(ObjectWindow(name), GW_CHILD);
+    if (editor == nullptr) throw ScriptError("no editor is attached to " + name);
+    return editor;
+}
+
+void PumpUntilIdle()
+{
+    for (int quietRounds = 0; quietRounds < 3;) {
+        MSG message;
+        bool any = false;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            any = true;
+        }
+        quietRounds = any ? 0 : quietRounds + 1;
+        Sleep(15);
+    }
+}
 
 void ClickStatement(PluginModule&, const Args& args)
 {

@@ -6,6 +6,13 @@
 
 namespace host {
 
+// The window of the named Rectangle object; a script error when there is none.
+HWND ObjectWindow(const std::string& name);
+// The editor attached to the object: the rectangle's child window.
+HWND EditorWindow(const std::string& name);
+// Lets input travel through the X server and Wine, dispatching until nothing more arrives.
+void PumpUntilIdle();
+
 // Message OBJECT CODE WPARAM [FILE.bmp]: sends the control message; WPARAM "dc" passes a memory
 // DC of the editor's size, saved to FILE.bmp afterwards. Prints the message's result.
 void MessageStatement(PluginModule& plugin, const Args& args);

@@ -1,0 +1,1 @@
+head -c 40 /dev/zero >zeros.bin
