@@ -9,7 +9,9 @@
 //     (the data moves up a byte, one undo step). Memmove/67108864: one memmove of those 64 MiB
 //     by one byte, the least that insertion costs. Goal: at most 1.2 x the memmove.
 //
-// Only the key itself is timed (manual time); putting the caret back between presses is not.
+// Only the key itself is timed (manual time); putting the caret back between presses is not. The
+// 64 MiB figures run for at least 2 s each: the first insertion after loading grows the data's
+// block (a fresh 96 MiB, paid in page faults), which a few iterations would not average out.
 // The editor runs on the headless backend: invalidations are recorded, nothing is painted.
 #include <benchmark/benchmark.h>
 
@@ -141,7 +143,12 @@ BENCHMARK(BM_PageDown)->Arg(kSmall)->Arg(kLarge)->UseManualTime();
 BENCHMARK(BM_TypeDigitInsertAtStart)
     ->Arg(kInsertSize)
     ->UseManualTime()
+    ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memmove)->Arg(kInsertSize)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memmove)
+    ->Arg(kInsertSize)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
