@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "editor/QzHExceptions.h"
-#include "editor/QzHexEditor.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ std::string_view DefaultUndoDescription(TQzHUndoKind kind)
     return kind <= ukMultipleModification ? kDefaultDescriptions[kind] : std::string_view();
 }
 
-TQzHUndoStorage::TQzHUndoStorage(TCustomQzHexEditor& editor) : editor_(editor) {}
+TQzHUndoStorage::TQzHUndoStorage() = default;
 
 TQzHUndoStorage::~TQzHUndoStorage() = default;
 
@@ -110,16 +109,30 @@ void TQzHUndoStorage::SetSize(int32_t size)
     }
 }
 
+int32_t TQzHUndoStorage::CopiedCount(TQzHUndoKind kind, int32_t count, int32_t replacedCount)
+{
+    switch (kind) {
+    case ukChangeByte:
+        return 1;
+    case ukRemoveData:
+        return count;
+    case ukReplaceSelection:
+        return replacedCount;
+    default:
+        return 0;
+    }
+}
+
 void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
-                              int32_t replacedCount, std::string_view description)
+                              int32_t replacedCount, std::string_view description,
+                              const TQzHStepSnapshot& snapshot)
 {
     const std::vector<uint8_t> record =
-        BuildRecord(kind, offset, count, replacedCount, description);
-    const int32_t maxUndo = editor_.MaxUndo();
-    while (maxUndo > 0 && Count() > 0 && Size() > maxUndo) {
+        BuildRecord(kind, offset, count, replacedCount, description, snapshot);
+    while (snapshot.maxUndo > 0 && Count() > 0 && Size() > snapshot.maxUndo) {
         DropOldest();
     }
-    bookmarksBefore_.push_back(editor_.Bookmarks());
+    bookmarksBefore_.push_back(snapshot.bookmarks);
     try {
         Seek(0, soEnd);
         WriteBuffer(record.data(), static_cast<int32_t>(record.size()));
@@ -129,42 +142,25 @@ void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
     }
     ClearRedo();
     undoDescription_ = description.empty() ? DefaultUndoDescription(kind) : description;
-    if (kind == ukRemoveData) {
-        editor_.AdjustBookmarks(offset + count, -count);
-    }
 }
 
 std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
                                                   int32_t replacedCount,
-                                                  std::string_view description) const
+                                                  std::string_view description,
+                                                  const TQzHStepSnapshot& snapshot)
 {
-    uint16_t flags = static_cast<uint16_t>((1u << kind) | editor_.CaretStateFlags());
-    const bool selected = editor_.HasSelection();
-    if (selected) {
-        flags |= kUndoSelection;
-    }
-    // The data: copied bytes of the data (copyCount from offset), a group's description, or one
-    // zero byte.
-    int32_t copyCount = 0;
-    std::string_view text;
-    if (kind == ukChangeByte) {
-        copyCount = 1;
-    } else if (kind == ukRemoveData) {
-        copyCount = count;
-    } else if (kind == ukReplaceSelection) {
-        copyCount = replacedCount;
-    } else if (kind == ukMultipleModification) {
-        text = description.substr(0, kMaxGroupDescription);
-    }
-    editor_.CheckDataRange(offset, copyCount);
-    if ((kind == ukChangeByte && editor_.IsByteModified(offset)) ||
-        (kind == ukMultipleModification && editor_.IsByteModified(0))) {
-        flags |= kUndoByteModified;
-    }
+    uint16_t flags = static_cast<uint16_t>((1u << kind) | snapshot.stateFlags);
+    if (snapshot.selection) flags |= kUndoSelection;
+    if (snapshot.byteModified) flags |= kUndoByteModified;
+    // The data: copied bytes of the data, a group's description, or one zero byte.
+    const int32_t copyCount = CopiedCount(kind, count, replacedCount);
+    const std::string_view text = kind == ukMultipleModification
+                                      ? description.substr(0, kMaxGroupDescription)
+                                      : std::string_view();
     const int64_t dataSize = kind == ukMultipleModification ? 1 + static_cast<int64_t>(text.size())
                                                             : std::max<int64_t>(1, copyCount);
     const int64_t recordSize =
-        kHeaderSize + dataSize + (selected ? kSelectionBlockSize : 0) + kTrailerSize;
+        kHeaderSize + dataSize + (snapshot.selection ? kSelectionBlockSize : 0) + kTrailerSize;
     if (recordSize > std::numeric_limits<int32_t>::max()) {
         throw EStreamTooLarge();
     }
@@ -173,23 +169,23 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
     uint8_t* const at = record.data();
     PutUint32(at, static_cast<uint32_t>(recordSize));
     PutUint16(at + kFlagsAt, flags);
-    PutInt32(at + kCaretOffsetAt, editor_.OffsetAtCell(editor_.Col(), editor_.Row()).offset);
+    PutInt32(at + kCaretOffsetAt, snapshot.caretOffset);
     PutInt32(at + kOffsetAt, offset);
     PutInt32(at + kCountAt, count);
     PutInt32(at + kReplacedCountAt, replacedCount);
-    at[kTranslationAt] = editor_.Translation();
+    at[kTranslationAt] = snapshot.translation;
     uint8_t* const data = at + kHeaderSize;
     if (kind == ukMultipleModification) {
         data[0] = static_cast<uint8_t>(text.size());
         std::copy(text.begin(), text.end(), data + 1);
-    } else {
-        editor_.ReadBytes(data, offset, copyCount);
+    } else if (copyCount > 0) {
+        std::memcpy(data, snapshot.bytes, static_cast<size_t>(copyCount));
     }
-    if (selected) {
+    if (snapshot.selection) {
         uint8_t* const block = data + dataSize;
-        PutInt32(block, editor_.SelStart());
-        PutInt32(block + 4, editor_.SelEnd());
-        PutInt32(block + 8, editor_.SelectionAnchor());
+        PutInt32(block, snapshot.selection->start);
+        PutInt32(block + 4, snapshot.selection->end);
+        PutInt32(block + 8, snapshot.selection->anchor);
     }
     PutUint32(at + recordSize - kTrailerSize, static_cast<uint32_t>(recordSize));
     return record;

@@ -29,9 +29,6 @@
 #include "editor/QzHMemoryStream.h"
 #include "editor/Translation.h"
 
-class TCustomQzHexEditor;
-struct TQzHRedoStep;
-
 // The kind of an undo step. Kinds 5 to 7 are reserved: nothing records them.
 enum TQzHUndoKind : uint8_t {
     ukChangeByte,
@@ -91,6 +88,38 @@ struct TQzHUndoRecord : TQzHStepHeader {
     TQzHSelectionState selection;
 };
 
+// The editor's state at the moment a step is recorded, before its change: what the record and
+// the bookmark copy beside it keep. The editor fills it; the storage knows no editor.
+struct TQzHStepSnapshot {
+    // The kUndo* bits of the caret's pane and digit cell, Modified and the stored insert flag.
+    uint16_t stateFlags = 0;
+    // OffsetAtCell of the caret.
+    int32_t caretOffset = 0;
+    TQzHTranslationKind translation = tkAsIs;
+    // The selection, when one exists.
+    std::optional<TQzHSelectionState> selection;
+    // The byte at the step's offset (kind 0), or byte 0 (kind 8), is marked in the modified-byte
+    // map.
+    bool byteModified = false;
+    // The CopiedCount bytes from the step's offset, which the step removes or replaces; may be
+    // null when that count is 0. Read only during AddStep.
+    const uint8_t* bytes = nullptr;
+    TQzHBookmarks bookmarks{};
+    // The editor's MaxUndo: 0 or less means no bound.
+    int32_t maxUndo = 0;
+};
+
+// What Redo needs to apply an undone step of kinds 0 to 4 again, and the editor state of the moment
+// before that Undo. The undo storage holds at most one.
+// Its flags hold the kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
+struct TQzHRedoStep : TQzHStepHeader {
+    TQzHUndoKind kind = ukChangeByte;
+    // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
+    std::vector<uint8_t> data;
+    TQzHBookmarks bookmarks{};
+    TQzHSelectionState selection;
+};
+
 class TQzHUndoStorage : public TQzHMemoryStream {
 public:
     static constexpr int32_t kHeaderSize = 23;
@@ -99,8 +128,7 @@ public:
     // A stream shorter than this holds no record: it counts as empty.
     static constexpr int32_t kReadableSize = 24;
 
-    // The storage reads and restores the state of editor, which must outlive it.
-    explicit TQzHUndoStorage(TCustomQzHexEditor& editor);
+    TQzHUndoStorage();
     ~TQzHUndoStorage() override;
 
     // A size below kReadableSize also sets Count to 0.
@@ -113,15 +141,16 @@ public:
     const std::string& UndoDescription() const { return undoDescription_; }
     const std::string& RedoDescription() const { return redoDescription_; }
 
-    // Records a step from the editor's state of this moment (its bookmarks included), before the
-    // change is made, and drops the redo step. While MaxUndo > 0 and the stream is larger than
-    // MaxUndo, the oldest records are dropped first. Kind 1 moves the bookmarks behind the removed
-    // range down by count; the other kinds leave the bookmarks to the operation that records them.
-    // The record is built whole before it is appended: when memory runs out, the exception leaves
-    // no partial record. Copying bytes outside the data raises EQzHException "Invalid memory
-    // index".
+    // How many bytes of the data a step of kind copies into its record: the changed byte, the
+    // removed bytes or the replaced ones; 0 for the other kinds.
+    static int32_t CopiedCount(TQzHUndoKind kind, int32_t count, int32_t replacedCount);
+
+    // Records a step from snapshot, the editor's state before the change, and drops the redo
+    // step. While snapshot.maxUndo > 0 and the stream is larger than it, the oldest records are
+    // dropped first. The record is built whole before it is appended: when memory runs out, the
+    // exception leaves no partial record. Moving the bookmarks is the caller's part.
     void AddStep(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
-                 std::string_view description);
+                 std::string_view description, const TQzHStepSnapshot& snapshot);
     // Empties the stream (Count 0, no UndoDescription); unless keepRedo, also ClearRedo.
     void Reset(bool keepRedo);
     // Drops the redo step and the undone copy, and empties RedoDescription.
@@ -151,8 +180,9 @@ public:
     void FinishRedo();
 
 private:
-    std::vector<uint8_t> BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
-                                     int32_t replacedCount, std::string_view description) const;
+    static std::vector<uint8_t> BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                            int32_t replacedCount, std::string_view description,
+                                            const TQzHStepSnapshot& snapshot);
     // Removes the first record; a first record whose size does not fit empties the stream.
     void DropOldest();
     // Removes the newest record's bytes and sets UndoDescription for the record below it.
@@ -162,7 +192,6 @@ private:
 
     // One entry per record, oldest first: the bookmarks before its step. Its size is Count.
     std::deque<TQzHBookmarks> bookmarksBefore_;
-    TCustomQzHexEditor& editor_;
     std::string undoDescription_;
     std::unique_ptr<TQzHRedoStep> redoStep_;
     // The complete record that the last Undo removed, and the bookmarks kept beside it.

@@ -522,7 +522,6 @@ private:
     bool graySelectionIfNotFocused_ = false;
 
     // Editing and undo internals.
-    friend class TQzHUndoStorage;
 
     // "Invalid memory index" unless offset .. offset + count lies inside the data.
     void CheckDataRange(int32_t offset, int32_t count) const;
@@ -542,6 +541,10 @@ private:
 
     // The caret's pane and digit cell, Modified and the stored insert flag, as kUndo* bits.
     uint16_t CaretStateFlags() const;
+    // What the undo storage keeps of this moment for a step. Raises "Invalid memory index" when
+    // the bytes the step copies lie outside the data.
+    TQzHStepSnapshot StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                  int32_t replacedCount) const;
     void UndoGroup(int32_t count);
     // The redo step of a record of kinds 0 to 4, from the data and state of this moment. Raises
     // "Invalid memory index" when the record does not fit the data.
@@ -556,7 +559,7 @@ private:
     void RestoreRedoState(const TQzHRedoStep& step);
 
     int32_t maxUndo_ = 1048576;
-    TQzHUndoStorage undoStorage_{*this};
+    TQzHUndoStorage undoStorage_;
 };
 
 // True when the file exists and can be opened for reading. readOnly is true unless the file can
@@ -570,14 +573,3 @@ bool CheckFileAccess(const std::string& fileName, bool& readOnly);
 // EQzHException "Operation Cancelled".
 void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
                       TQzHProgressKind kind);
-
-// What Redo needs to apply an undone step of kinds 0 to 4 again, and the editor state of the moment
-// before that Undo. The undo storage holds at most one.
-// Its flags hold the kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
-struct TQzHRedoStep : TQzHStepHeader {
-    TQzHUndoKind kind = ukChangeByte;
-    // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
-    std::vector<uint8_t> data;
-    TQzHBookmarks bookmarks{};
-    TQzHSelectionState selection;
-};

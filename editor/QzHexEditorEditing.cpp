@@ -36,9 +36,32 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
     // On empty data a group step is admitted only over steps that exist.
     if (!allowed && kind == ukMultipleModification) allowed = count <= undoStorage_.Count();
     if (!allowed) return false;
-    undoStorage_.AddStep(kind, offset, count, replacedCount, description);
+    undoStorage_.AddStep(kind, offset, count, replacedCount, description,
+                         StepSnapshot(kind, offset, count, replacedCount));
+    // The bookmarks behind a removed range move down with it; the other kinds' operations move
+    // theirs themselves.
+    if (kind == ukRemoveData) AdjustBookmarks(offset + count, -count);
     modified_ = true;
     return true;
+}
+
+TQzHStepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                                  int32_t replacedCount) const
+{
+    const int32_t copied = TQzHUndoStorage::CopiedCount(kind, count, replacedCount);
+    CheckDataRange(offset, copied);
+    TQzHStepSnapshot snapshot;
+    snapshot.stateFlags = CaretStateFlags();
+    snapshot.caretOffset = OffsetAtCell(Col(), Row()).offset;
+    snapshot.translation = Translation();
+    if (HasSelection())
+        snapshot.selection = TQzHSelectionState{SelStart(), SelEnd(), SelectionAnchor()};
+    snapshot.byteModified = (kind == ukChangeByte && IsByteModified(offset)) ||
+                            (kind == ukMultipleModification && IsByteModified(0));
+    snapshot.bytes = copied > 0 ? DataPointer() + offset : nullptr;
+    snapshot.bookmarks = bookmarks_;
+    snapshot.maxUndo = maxUndo_;
+    return snapshot;
 }
 
 void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset, int32_t row,

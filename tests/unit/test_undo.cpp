@@ -757,46 +757,58 @@ public:
     int32_t limit = std::numeric_limits<int32_t>::max();
 };
 
+// What the editor would hand over for a step at offset of data, with bookmark 0 set.
+TQzHStepSnapshot SnapshotOver(const Bytes& data, int32_t offset)
+{
+    TQzHStepSnapshot snapshot;
+    snapshot.caretOffset = offset;
+    snapshot.bytes = data.data() + offset;
+    snapshot.bookmarks[0] = {30, false};
+    return snapshot;
+}
+
+// The storage stands alone: it records what it is given and knows no editor.
 TEST(UndoStorageTest, AStepThatCannotBeStoredLeavesTheHistoryAsItWas)
 {
-    TCustomQzHexEditor editor;
-    LoadBytes(editor, Pattern(40));
-    editor.SetBookmark(0, 30, false);
-    GrowthLimitedStorage storage(editor);
-    storage.AddStep(ukChangeByte, 5, 1, 0, "");
+    const Bytes data = Pattern(40);
+    GrowthLimitedStorage storage;
+    storage.AddStep(ukChangeByte, 5, 1, 0, "", SnapshotOver(data, 5));
     const Bytes before(storage.Memory(), storage.Memory() + storage.Size());
 
     storage.limit = storage.Size();
-    EXPECT_THROW(storage.AddStep(ukRemoveData, 10, 4, 0, "Cut"), std::bad_alloc);
+    EXPECT_THROW(storage.AddStep(ukRemoveData, 10, 4, 0, "Cut", SnapshotOver(data, 10)),
+                 std::bad_alloc);
     EXPECT_EQ(Bytes(storage.Memory(), storage.Memory() + storage.Size()), before);
     EXPECT_EQ(storage.Count(), 1);
     EXPECT_EQ(storage.UndoDescription(), "Change Byte");
-    EXPECT_EQ(editor.Bookmark(0).offset, 30);
     const std::optional<TQzHUndoRecord> newest = storage.NewestRecord();
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->kind, ukChangeByte);
     EXPECT_EQ(newest->offset, 5);
 
     storage.limit = std::numeric_limits<int32_t>::max();
-    storage.AddStep(ukRemoveData, 10, 4, 0, "Cut");
+    storage.AddStep(ukRemoveData, 10, 4, 0, "Cut", SnapshotOver(data, 10));
     EXPECT_EQ(storage.Count(), 2);
-    EXPECT_EQ(editor.Bookmark(0).offset, 26);
+    const std::optional<TQzHUndoRecord> removal = storage.NewestRecord();
+    ASSERT_TRUE(removal.has_value());
+    EXPECT_EQ(Bytes(removal->data, removal->data + removal->dataSize),
+              Bytes(data.begin() + 10, data.begin() + 14));
+    EXPECT_EQ(storage.NewestBookmarks()->at(0).offset, 30);
 }
 
 TEST(UndoStorageTest, AStreamShorterThanARecordHoldsNone)
 {
-    TCustomQzHexEditor editor;
-    LoadBytes(editor, Pattern(40));
-    TQzHUndoStorage storage(editor);
-    storage.AddStep(ukChangeByte, 5, 1, 0, "");
-    storage.AddStep(ukChangeByte, 6, 1, 0, "");
+    const Bytes data = Pattern(40);
+    TQzHUndoStorage storage;
+    storage.AddStep(ukChangeByte, 5, 1, 0, "", SnapshotOver(data, 5));
+    storage.AddStep(ukChangeByte, 6, 1, 0, "", SnapshotOver(data, 6));
     ASSERT_EQ(storage.Count(), 2);
     storage.SetSize(23);
     EXPECT_EQ(storage.Count(), 0);
     EXPECT_FALSE(storage.NewestRecord().has_value());
 
     storage.Reset(false);
-    storage.AddStep(ukChangeByte, 5, 1, 0, "");
+    storage.AddStep(ukChangeByte, 5, 1, 0, "", SnapshotOver(data, 5));
     storage.SetSize(40);
     EXPECT_EQ(storage.Count(), 1);
     EXPECT_FALSE(storage.NewestRecord().has_value()) << "the trailing size no longer fits";
