@@ -63,14 +63,14 @@ void SendChord(const std::vector<WORD>& modifiers, NamedKey key)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// SPEC: modifiers and a key name joined by '+', in any case: a named key or one letter or digit.
-void ParseKeySpec(const std::string& spec, std::vector<WORD>& modifiers, NamedKey& key)
+// KEYS: modifiers and a key name joined by '+', in any case: a named key or one letter or digit.
+void ParseKeyChord(const std::string& chord, std::vector<WORD>& modifiers, NamedKey& key)
 {
     std::vector<std::string> parts;
     size_t start = 0;
-    for (size_t plus; (plus = spec.find('+', start)) != std::string::npos; start = plus + 1)
-        parts.push_back(Lower(spec.substr(start, plus - start)));
-    parts.push_back(Lower(spec.substr(start)));
+    for (size_t plus; (plus = chord.find('+', start)) != std::string::npos; start = plus + 1)
+        parts.push_back(Lower(chord.substr(start, plus - start)));
+    parts.push_back(Lower(chord.substr(start)));
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         if (parts[i] == "shift")
             modifiers.push_back(VK_SHIFT);
@@ -131,10 +131,10 @@ void FocusStatement(PluginModule&, const Args& args)
 
 void KeyStatement(PluginModule&, const Args& args)
 {
-    NeedArgs(args, 2, 2, "Key OBJECT SPEC");
+    NeedArgs(args, 2, 2, "Key OBJECT KEYS");
     std::vector<WORD> modifiers;
     NamedKey key{};
-    ParseKeySpec(args[1], modifiers, key);
+    ParseKeyChord(args[1], modifiers, key);
     FocusEditor(EditorWindow(args[0]));
     SendChord(modifiers, key);
     PumpUntilIdle();

@@ -8,7 +8,7 @@ namespace host {
 
 // Focus OBJECT: SetFocus on the editor window; the caret stays where it is.
 void FocusStatement(PluginModule& plugin, const Args& args);
-// Key OBJECT SPEC: one press and release of a key with optional modifiers, e.g. Right,
+// Key OBJECT KEYS: one press and release of a key with optional modifiers, e.g. Right,
 // shift+End, ctrl+shift+3, Back, PageDown, ctrl+z; the editor gets the focus first.
 void KeyStatement(PluginModule& plugin, const Args& args);
 // Type OBJECT TEXT: each character of TEXT as the key, with Shift when the layout needs it, that
