@@ -1,9 +1,9 @@
 // An editor on a recording window, loaded with bytes, for tests of the view's logic.
 #pragma once
 
-#include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
 #include "platform/RecordingWindow.h"
+#include "tests/support/EditorBytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,9 +24,7 @@ public:
     {
         std::vector<uint8_t> bytes(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-        TQzHMemoryStream stream;
-        if (count > 0) stream.Write(bytes.data(), count);
-        editor.LoadFromStream(stream);
+        LoadBytes(editor, bytes);
     }
 
     // The caret's cell as (col, row).

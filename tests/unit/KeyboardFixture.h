@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditorEx.h"
 #include "platform/RecordingWindow.h"
+#include "tests/support/EditorBytes.h"
 
 namespace keyboard_test {
 
@@ -50,19 +50,9 @@ protected:
         LoadBytes(bytes);
     }
 
-    void LoadBytes(const std::vector<uint8_t>& bytes)
-    {
-        TQzHMemoryStream stream;
-        if (!bytes.empty()) stream.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
-        editor.LoadFromStream(stream);
-    }
+    void LoadBytes(const std::vector<uint8_t>& bytes) { ::LoadBytes(editor, bytes); }
 
-    std::vector<uint8_t> Bytes() const
-    {
-        const uint8_t* data = editor.DataPointer();
-        return data == nullptr ? std::vector<uint8_t>()
-                               : std::vector<uint8_t>(data, data + editor.DataSize());
-    }
+    std::vector<uint8_t> Bytes() const { return EditorBytes(editor); }
 
     platform::GridCoord CellOf(Position position) const
     {
