@@ -11,7 +11,8 @@ namespace platform {
 
 struct Font {
     std::string name = "MS Sans Serif";
-    // In points; the backend converts to pixels with the display's resolution.
+    // In points; the backend converts to pixels with the display's resolution. A negative size is
+    // a character height in pixels, as the system takes it.
     int32_t size = 8;
     // The colour in which a control draws its ordinary text. Selecting the font on a Canvas does
     // not change the canvas's text colour: that is set on its own.

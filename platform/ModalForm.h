@@ -1,9 +1,10 @@
 // Modal forms built at run time from standard controls: labels, edits, push buttons, check
-// boxes, list boxes and drop-down lists at given client pixels, with a caption, a client size and
-// a font. ShowModalForm runs one until a button with a modal result, Escape or the close box ends
-// it, and gives back how it ended and what its controls held. One implementation per backend:
-// win32 (a dialog from an in-memory template, its controls made in pixels) and headless (forms
-// recorded and answered by test scripts, platform/headless/HeadlessForms.h).
+// boxes, list boxes, drop-down lists, pictures, picture buttons, spin edits and colour boxes at
+// given client pixels, with a caption, a client size and a font. ShowModalForm runs one until a
+// button with a modal result, Escape or the close box ends it, and gives back how it ended and what
+// its controls held. One implementation per backend: win32 (a dialog from an in-memory template,
+// its controls made in pixels) and headless (forms recorded and answered by test scripts,
+// platform/headless/HeadlessForms.h).
 //
 // Tests drive a running form with AnswerNextForm: on Win32 a timer finds the form among the
 // thread's windows while its modal loop runs; headless the script runs when the form is shown.
@@ -11,7 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,24 @@ namespace platform {
 // How a form ended, numbered as the system's dialog results (IDOK, IDCANCEL).
 enum class ModalResult : int32_t { None = 0, Ok = 1, Cancel = 2 };
 
-enum class FormControlKind : uint8_t { Label, Edit, Button, CheckBox, ListBox, ComboBox };
+enum class FormControlKind : uint8_t {
+    Label,
+    Edit,
+    Button,
+    CheckBox,
+    ListBox,
+    ComboBox,
+    // A bitmap resource shown at its bounds.
+    Picture,
+    // A push button drawn from four pictures: normal, hovered, pressed, focused.
+    PictureButton,
+    // An edit holding an integer, with up and down arrows at its right inside its bounds.
+    SpinEdit,
+    // A drop-down list whose items show a colour swatch beside their text. Choosing its custom
+    // entry (the last item) opens the system's colour dialog; the colour chosen becomes that
+    // entry's colour.
+    ColorBox,
+};
 
 struct FormControl {
     FormControlKind kind = FormControlKind::Label;
@@ -44,7 +64,32 @@ struct FormControl {
     ModalResult modalResult = ModalResult::None;
     // The button that Enter presses.
     bool isDefault = false;
+    // What tests and drivers call the control (Edit1, ImageButton2); on Win32 the window property
+    // kControlNameProperty holds it.
+    std::string name{};
+    bool visible = true;
+    // The control's own font; none: the form's.
+    std::optional<Font> font{};
+    // A label as large as its text in its font: bounds give only its top left corner.
+    bool autoSize = false;
+    // A label that breaks its text into lines at its width.
+    bool wordWrap = false;
+    // A picture's bitmap resource; a picture button's holds its four pictures side by side, each
+    // as large as the button, in the order normal, hovered, pressed, focused.
+    std::string picture{};
+    // A spin edit's range; its value is its text as an integer.
+    int32_t minimum = std::numeric_limits<int32_t>::min();
+    int32_t maximum = std::numeric_limits<int32_t>::max();
+    // The height of a list's or colour box's items in pixels; 0: the font's.
+    int32_t itemHeight = 0;
+    // A colour box's colour: the custom entry shows it.
+    TColor color = kBlack;
+    // An edit whose click calls the form's button handler with its id.
+    bool notifiesClick = false;
 };
+
+// The Win32 window property that holds a control's name.
+inline constexpr const char* kControlNameProperty = "BitraControlName";
 
 struct FormDescription {
     std::string caption;
@@ -52,10 +97,13 @@ struct FormDescription {
     int32_t clientHeight = 0;
     Font font;
     std::vector<FormControl> controls;
+    // When above 0, the window's outer height, frame and caption included, in place of
+    // clientHeight.
+    int32_t windowHeight = 0;
 };
 
 // A form while it is shown: what a button handler or a test script may read and do. Every
-// operation names a control by its id and raises std::out_of_range when the form has none.
+// operation on a control names it by its id and raises std::out_of_range when the form has none.
 class RunningForm {
 public:
     virtual ~RunningForm() = default;
@@ -75,9 +123,17 @@ public:
     virtual void Press(int32_t id) = 0;
     // Ends the form with result.
     virtual void Close(ModalResult result) = 0;
+
+    // The system's open-file dialog over the form, titled title ("": the system's title), with
+    // no filter: the full path of the file chosen, none when the user cancelled.
+    virtual std::optional<std::string> ChooseOpenFile(const std::string& title) = 0;
+    // The system's font dialog over the form, starting at initial: the name of the font chosen,
+    // none when the user cancelled.
+    virtual std::optional<std::string> ChooseFontName(const Font& initial) = 0;
 };
 
-// Runs for a pressed button whose modal result is None, with the form and the button's id.
+// Runs for a pressed button whose modal result is None, and for a click into an edit that
+// notifies clicks, with the form and the control's id.
 using FormButtonHandler = std::function<void(RunningForm& form, int32_t buttonId)>;
 
 // A control's state when its form closed.
@@ -85,6 +141,8 @@ struct ControlValue {
     std::string text;
     bool checked = false;
     int32_t itemIndex = -1;
+    // A colour box's colour.
+    TColor color = kBlack;
 
     friend bool operator==(const ControlValue&, const ControlValue&) = default;
 };

@@ -57,6 +57,11 @@ constexpr ActionRow kRows[] = {
 
 } // namespace
 
+std::span<const ActionRow> ActionRows()
+{
+    return kRows;
+}
+
 void RegisterActions()
 {
     for (const ActionRow& row : kRows)

@@ -16,6 +16,9 @@ struct ActionRow {
     int32_t count;
 };
 
+// The rows in registration order, group headers included.
+std::span<const ActionRow> ActionRows();
+
 // Registers every row through the add-action service.
 void RegisterActions();
 

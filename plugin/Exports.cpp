@@ -1,5 +1,6 @@
 // The nine functions NeoBook calls. Each uses the host's register convention (HostAbi.h) and
 // lets nothing escape: a failure inside an action is reported through "[LastError]".
+#include "plugin/AboutBox.h"
 #include "plugin/ActionDispatch.h"
 #include "plugin/ActionTable.h"
 #include "plugin/HostAbi.h"
@@ -80,4 +81,11 @@ NB_EXPORT void NB_REGCALL nbMessage(int32_t code)
     if (code == kHostClosing) ExitProcess(0);
 }
 
-NB_EXPORT void NB_REGCALL nbAbout() {}
+NB_EXPORT void NB_REGCALL nbAbout()
+{
+    try {
+        ShowAboutBox();
+    } catch (...) {
+        // No box could be shown: the host goes on as if the user had closed it.
+    }
+}

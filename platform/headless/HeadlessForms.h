@@ -11,6 +11,12 @@
 
 namespace platform::headless {
 
+// The system's open-file and font dialogs are headless forms too, captioned as the dialog's title
+// ("Open" by default, "Font"), with one edit of the file or font name and OK and Cancel buttons.
+inline constexpr int32_t kChoiceNameEdit = 3;
+inline constexpr int32_t kChoiceOkButton = 4;
+inline constexpr int32_t kChoiceCancelButton = 5;
+
 // Every form shown, first one first.
 const std::vector<FormDescription>& ShownForms();
 

@@ -32,8 +32,9 @@ public:
         : form_(form), onButton_(onButton)
     {
         for (const FormControl& control : form.controls) {
-            values_[control.id] = ControlValue{control.text, control.checked,
-                                               HasItems(control) ? control.itemIndex : -1};
+            values_[control.id] =
+                ControlValue{control.text, control.checked,
+                             HasItems(control) ? control.itemIndex : -1, control.color};
         }
     }
 
@@ -95,7 +96,8 @@ public:
     void Press(int32_t id) override
     {
         const FormControl& control = Control(id);
-        if (control.kind != FormControlKind::Button) {
+        if (control.kind != FormControlKind::Button &&
+            control.kind != FormControlKind::PictureButton) {
             throw std::invalid_argument("control " + std::to_string(id) + " is no push button");
         }
         if (closedWith_) {
@@ -111,6 +113,16 @@ public:
 
     void Close(ModalResult result) override { closedWith_ = result; }
 
+    std::optional<std::string> ChooseOpenFile(const std::string& title) override
+    {
+        return ChooseName(title.empty() ? "Open" : title, "");
+    }
+
+    std::optional<std::string> ChooseFontName(const Font& initial) override
+    {
+        return ChooseName("Font", initial.name);
+    }
+
     bool Closed() const { return closedWith_.has_value(); }
     FormOutcome Outcome() const { return FormOutcome{closedWith_.value(), values_}; }
 
@@ -123,6 +135,31 @@ private:
             }
         }
         throw std::out_of_range("the form has no control " + std::to_string(id));
+    }
+
+    static std::optional<std::string> ChooseName(const std::string& caption,
+                                                 const std::string& initial)
+    {
+        using headless::kChoiceCancelButton;
+        using headless::kChoiceNameEdit;
+        using headless::kChoiceOkButton;
+        FormDescription choice;
+        choice.caption = caption;
+        choice.controls.resize(3);
+        choice.controls[0].kind = FormControlKind::Edit;
+        choice.controls[0].id = kChoiceNameEdit;
+        choice.controls[0].text = initial;
+        choice.controls[1].kind = FormControlKind::Button;
+        choice.controls[1].id = kChoiceOkButton;
+        choice.controls[1].modalResult = ModalResult::Ok;
+        choice.controls[2].kind = FormControlKind::Button;
+        choice.controls[2].id = kChoiceCancelButton;
+        choice.controls[2].modalResult = ModalResult::Cancel;
+        const FormOutcome outcome = ShowModalForm(0, choice);
+        if (outcome.result != ModalResult::Ok) {
+            return std::nullopt;
+        }
+        return outcome.values.at(kChoiceNameEdit).text;
     }
 
     const FormDescription& form_;

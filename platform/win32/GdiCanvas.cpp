@@ -23,7 +23,9 @@ RECT ToRect(const Rect& rect)
 LOGFONTA ToLogFont(HDC dc, const Font& font)
 {
     LOGFONTA logFont{};
-    logFont.lfHeight = -::MulDiv(font.size, ::GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch);
+    logFont.lfHeight = font.size < 0
+                           ? font.size
+                           : -::MulDiv(font.size, ::GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch);
     logFont.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = font.italic ? TRUE : FALSE;
     logFont.lfUnderline = font.underline ? TRUE : FALSE;

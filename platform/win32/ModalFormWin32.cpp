@@ -5,8 +5,12 @@
 
 #include <cstddef>
 #include <exception>
+#include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "platform/win32/FormControlsWin32.h"
 #include "platform/win32/FormDriver.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/GdiCanvas.h"
@@ -28,36 +32,10 @@ struct alignas(DWORD) EmptyFormTemplate {
 static_assert(offsetof(EmptyFormTemplate, menu) == sizeof(DLGTEMPLATE));
 
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-// A combo box's window includes its drop-down list: this many rows of the control's height.
-constexpr int32_t kComboDropDownRows = 8;
-
-struct ControlWindowStyle {
-    const char* className;
-    DWORD style;
-    DWORD extendedStyle;
-};
-
-ControlWindowStyle WindowStyleOf(const FormControl& control)
-{
-    switch (control.kind) {
-    case FormControlKind::Label:
-        return {"STATIC", SS_LEFT, 0};
-    case FormControlKind::Edit:
-        return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    case FormControlKind::Button: {
-        const DWORD type = control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        return {"BUTTON", type | WS_TABSTOP, 0};
-    }
-    case FormControlKind::CheckBox:
-        return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
-    case FormControlKind::ListBox:
-        return {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
-                WS_EX_CLIENTEDGE};
-    case FormControlKind::ComboBox:
-        return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
-    }
-    throw std::invalid_argument("unknown form control kind");
-}
+// The height of a colour box's entries in its drop-down list, unless its description gives one.
+constexpr UINT kColorBoxItemHeight = 16;
+// The frame and margins of a drop-down list's selection field around the entry shown in it.
+constexpr int32_t kComboFieldFrame = 6;
 
 class FormSession {
 public:
@@ -91,7 +69,7 @@ private:
             return FALSE;
         }
         try {
-            return session->HandleMessage(form, message, wParam);
+            return session->HandleMessage(form, message, wParam, lParam);
         } catch (...) {
             session->failure = std::current_exception();
             ::EndDialog(form, IDCANCEL);
@@ -99,7 +77,7 @@ private:
         }
     }
 
-    INT_PTR HandleMessage(HWND form, UINT message, WPARAM wParam)
+    INT_PTR HandleMessage(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message) {
         case WM_INITDIALOG:
@@ -108,9 +86,14 @@ private:
             return FALSE;
         case WM_COMMAND:
             return Command(form, LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+        case WM_MEASUREITEM:
+            return MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+        case WM_DRAWITEM:
+            return DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
         case WM_DESTROY:
             // The controls still exist: they go after their form.
             CaptureValues(form);
+            ForgetNames(form);
             return FALSE;
         default:
             return FALSE;
@@ -120,14 +103,13 @@ private:
     void Build(HWND form)
     {
         ::SetWindowTextA(form, form_.caption.c_str());
-        const HDC screen = ::GetDC(nullptr);
-        const LOGFONTA logFont = win32::ToLogFont(screen, form_.font);
-        ::ReleaseDC(nullptr, screen);
-        font_.Reset(::CreateFontIndirectA(&logFont));
         HWND firstTabStop = nullptr;
         for (const FormControl& control : form_.controls) {
-            const HWND window = CreateControl(form, control);
-            if (firstTabStop == nullptr && (::GetWindowLongPtrA(window, GWL_STYLE) & WS_TABSTOP)) {
+            const HWND window =
+                win32::CreateFormControl(form, control, FontFor(control), BitmapFor(control));
+            ::SetPropA(window, kControlNameProperty, const_cast<char*>(control.name.c_str()));
+            const bool isTabStop = (::GetWindowLongPtrA(window, GWL_STYLE) & WS_TABSTOP) != 0;
+            if (firstTabStop == nullptr && isTabStop && control.visible) {
                 firstTabStop = window;
             }
         }
@@ -137,57 +119,77 @@ private:
         }
     }
 
-    HWND CreateControl(HWND form, const FormControl& control)
+    // The system font of control: its own or the form's, made once per description.
+    HFONT FontFor(const FormControl& control)
     {
-        const ControlWindowStyle style = WindowStyleOf(control);
-        const int32_t height = control.kind == FormControlKind::ComboBox
-                                   ? control.bounds.Height() * (1 + kComboDropDownRows)
-                                   : control.bounds.Height();
-        const HWND window =
-            ::CreateWindowExA(style.extendedStyle, style.className, control.text.c_str(),
-                              WS_CHILD | WS_VISIBLE | style.style, control.bounds.left,
-                              control.bounds.top, control.bounds.Width(), height, form,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                              win32::ModuleInstance(), nullptr);
-        if (window == nullptr) {
-            throw std::runtime_error("Error creating form control");
-        }
-        ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
-        Fill(form, control);
-        return window;
-    }
-
-    static void Fill(HWND form, const FormControl& control)
-    {
-        const HWND window = ::GetDlgItem(form, control.id);
-        const bool isList = control.kind == FormControlKind::ListBox;
-        const bool isCombo = control.kind == FormControlKind::ComboBox;
-        for (const std::string& item : control.items) {
-            if (isList || isCombo) {
-                ::SendMessageA(window, isList ? LB_ADDSTRING : CB_ADDSTRING, 0,
-                               reinterpret_cast<LPARAM>(item.c_str()));
+        const Font& font = control.font.value_or(form_.font);
+        for (const auto& [made, handle] : fonts_) {
+            if (made == font) {
+                return handle.Get();
             }
         }
-        if (isList || isCombo) {
-            ::SendMessageA(window, isList ? LB_SETCURSEL : CB_SETCURSEL,
-                           static_cast<WPARAM>(control.itemIndex), 0);
-        }
-        if (control.kind == FormControlKind::CheckBox) {
-            ::SendMessageA(window, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        }
-        if (control.kind == FormControlKind::Button && control.isDefault) {
-            ::SendMessageA(form, DM_SETDEFID, static_cast<WPARAM>(control.id), 0);
-        }
+        const HDC screen = ::GetDC(nullptr);
+        const LOGFONTA logFont = win32::ToLogFont(screen, font);
+        ::ReleaseDC(nullptr, screen);
+        win32::GdiObject<HFONT> handle(::CreateFontIndirectA(&logFont));
+        const HFONT result = handle.Get();
+        fonts_.emplace_back(font, std::move(handle));
+        return result;
     }
 
-    // The form's window sized to its client size and centred over its owner (or the screen).
+    // The bitmap of a picture or picture button, kept until the form is gone.
+    HBITMAP BitmapFor(const FormControl& control)
+    {
+        if (control.picture.empty()) {
+            return nullptr;
+        }
+        win32::GdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(
+            ::LoadImageA(win32::ModuleInstance(), control.picture.c_str(), IMAGE_BITMAP, 0, 0, 0)));
+        if (bitmap.Get() == nullptr) {
+            throw std::runtime_error("Error loading picture " + control.picture);
+        }
+        const HBITMAP result = bitmap.Get();
+        bitmaps_.emplace(control.id, std::move(bitmap));
+        return result;
+    }
+
+    bool MeasureItem(MEASUREITEMSTRUCT& item) const
+    {
+        const FormControl* control = Find(static_cast<int32_t>(item.CtlID));
+        if (item.CtlType != ODT_COMBOBOX || control == nullptr) {
+            return false;
+        }
+        const bool isSelectionField = item.itemID == static_cast<UINT>(-1);
+        item.itemHeight = isSelectionField
+                              ? static_cast<UINT>(control->bounds.Height() - kComboFieldFrame)
+                          : control->itemHeight > 0 ? static_cast<UINT>(control->itemHeight)
+                                                    : kColorBoxItemHeight;
+        return true;
+    }
+
+    bool DrawItem(const DRAWITEMSTRUCT& item) const
+    {
+        if (item.CtlType == ODT_COMBOBOX) {
+            win32::DrawColorBoxItem(item);
+            return true;
+        }
+        const auto bitmap = bitmaps_.find(static_cast<int32_t>(item.CtlID));
+        if (item.CtlType != ODT_BUTTON || bitmap == bitmaps_.end()) {
+            return false;
+        }
+        win32::DrawPictureButton(item, bitmap->second.Get());
+        return true;
+    }
+
+    // The form's window sized to its client size (or its window height) and centred over its
+    // owner (or the screen).
     void Place(HWND form) const
     {
         RECT frame{0, 0, form_.clientWidth, form_.clientHeight};
         ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrA(form, GWL_STYLE)),
                              FALSE, static_cast<DWORD>(::GetWindowLongPtrA(form, GWL_EXSTYLE)));
         const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
+        const int height = form_.windowHeight > 0 ? form_.windowHeight : frame.bottom - frame.top;
         RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
         const HWND owner = ::GetWindow(form, GW_OWNER);
         if (owner != nullptr) {
@@ -220,7 +222,16 @@ private:
             }
             return false;
         }
-        if (control->kind != FormControlKind::Button || code != BN_CLICKED) {
+        if (control->kind == FormControlKind::ColorBox && code == CBN_SELENDOK) {
+            win32::ChooseColorBoxColor(::GetDlgItem(form, id));
+            return true;
+        }
+        const bool isClick =
+            (control->kind == FormControlKind::Button && code == BN_CLICKED) ||
+            (control->kind == FormControlKind::PictureButton && code == BN_CLICKED) ||
+            (control->kind == FormControlKind::Edit && control->notifiesClick &&
+             code == win32::kEditClicked);
+        if (!isClick) {
             return false;
         }
         if (control->modalResult != ModalResult::None) {
@@ -240,9 +251,17 @@ private:
         }
     }
 
+    void ForgetNames(HWND form) const
+    {
+        for (const FormControl& control : form_.controls) {
+            ::RemovePropA(::GetDlgItem(form, control.id), kControlNameProperty);
+        }
+    }
+
     const FormDescription& form_;
     const FormButtonHandler& onButton_;
-    win32::GdiObject<HFONT> font_;
+    std::vector<std::pair<Font, win32::GdiObject<HFONT>>> fonts_;
+    std::map<int32_t, win32::GdiObject<HBITMAP>> bitmaps_;
 };
 
 } // namespace

@@ -1,13 +1,21 @@
 // Reading and changing the controls of a running dialog through their window messages.
 #include "platform/win32/Win32RunningForm.h"
 
+#include <commdlg.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/win32/FormControlsWin32.h"
+#include "platform/win32/GdiCanvas.h"
+
 namespace platform::win32 {
 
 namespace {
+
+// Room for a long path chosen in the open-file dialog.
+constexpr size_t kPathCapacity = 32768;
 
 enum class ControlClass : uint8_t { ListBox, ComboBox, PushButton, OtherButton, Other };
 
@@ -23,8 +31,9 @@ ControlClass ClassOf(HWND control)
     }
     if (::lstrcmpiA(name, "Button") == 0) {
         const LONG_PTR type = ::GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
-        return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? ControlClass::PushButton
-                                                                 : ControlClass::OtherButton;
+        const bool pushes =
+            type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+        return pushes ? ControlClass::PushButton : ControlClass::OtherButton;
     }
     return ControlClass::Other;
 }
@@ -159,11 +168,50 @@ void Win32RunningForm::Close(ModalResult result)
     ::EndDialog(form_, static_cast<INT_PTR>(result));
 }
 
+std::optional<std::string> Win32RunningForm::ChooseOpenFile(const std::string& title)
+{
+    std::vector<char> path(kPathCapacity, '\0');
+    OPENFILENAMEA choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = form_;
+    choice.lpstrFile = path.data();
+    choice.nMaxFile = static_cast<DWORD>(path.size());
+    choice.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    choice.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!::GetOpenFileNameA(&choice)) {
+        return std::nullopt;
+    }
+    return std::string(path.data());
+}
+
+std::optional<std::string> Win32RunningForm::ChooseFontName(const Font& initial)
+{
+    const HDC screen = ::GetDC(nullptr);
+    LOGFONTA logFont = ToLogFont(screen, initial);
+    ::ReleaseDC(nullptr, screen);
+    CHOOSEFONTA choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = form_;
+    choice.lpLogFont = &logFont;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    if (!::ChooseFontA(&choice)) {
+        return std::nullopt;
+    }
+    return std::string(logFont.lfFaceName);
+}
+
 ControlValue Win32RunningForm::ValueOf(int32_t id) const
 {
     const HWND control = Control(id);
     const ControlClass kind = ClassOf(control);
-    return ControlValue{Text(id), kind == ControlClass::OtherButton && Checked(id), ItemIndex(id)};
+    ControlValue value{Text(id), kind == ControlClass::OtherButton && Checked(id), ItemIndex(id)};
+    if (SpinButtonOf(control) != nullptr) {
+        value.text = std::to_string(SpinValue(control));
+    }
+    if (IsColorBox(control)) {
+        value.color = ColorBoxColor(control);
+    }
+    return value;
 }
 
 } // namespace platform::win32

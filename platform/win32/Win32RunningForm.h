@@ -22,6 +22,8 @@ public:
     void SetItemIndex(int32_t id, int32_t index) override;
     void Press(int32_t id) override;
     void Close(ModalResult result) override;
+    std::optional<std::string> ChooseOpenFile(const std::string& title) override;
+    std::optional<std::string> ChooseFontName(const Font& initial) override;
 
     // The state of control id, as FormOutcome reports it.
     ControlValue ValueOf(int32_t id) const;
