@@ -1,5 +1,6 @@
 #include "host/Statements.h"
 
+#include "host/DialogStatements.h"
 #include "host/KeyStatements.h"
 #include "host/StatementArgs.h"
 #include "host/WindowStatements.h"
@@ -124,8 +125,12 @@ void EditStatement(PluginModule& plugin, const Args& args)
 {
     NeedArgs(args, 1, 11, "Edit NUMBER [slot...]");
     ParameterBlock block(Args(args.begin() + 1, args.end()));
+    WatchForDialogs();
     const uintptr_t eax = plugin.EditAction(ParseInt(args[0], "NUMBER"), block.Slots());
     std::printf("Edit %s -> %s\n", args[0].c_str(), TruthText("nbEditAction", eax));
+    for (int slot = 1; slot <= 10; ++slot)
+        if (const char* text = block.Slots()[slot - 1])
+            std::printf("slot %d=%s\n", slot, Escape(text).c_str());
 }
 
 void HostStatement(PluginModule& plugin, const Args& args)
@@ -189,6 +194,7 @@ void NbMessageStatement(PluginModule& plugin, const Args& args)
 void AboutStatement(PluginModule& plugin, const Args& args)
 {
     NeedArgs(args, 0, 0, "About");
+    WatchForDialogs();
     plugin.About();
     std::printf("About -> returned\n");
 }
@@ -214,6 +220,7 @@ const std::map<std::string, Statement>& StatementTable()
         {"Focus", FocusStatement},
         {"Key", KeyStatement},
         {"Type", TypeStatement},
+        {"OnDialog", OnDialogStatement},
     };
     return table;
 }
