@@ -138,7 +138,7 @@ std::string Items(HWND window)
 std::string ColorOf(HWND window)
 {
     if (Kind(window) != "colorbox") return "";
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, " color=$%08lx",
                   static_cast<unsigned long>(SendMessageA(window, CB_GETITEMDATA, 0, 0)));
     return text;

@@ -6,6 +6,7 @@
 #include "plugin/HostAbi.h"
 #include "plugin/HostServices.h"
 #include "plugin/HostStrings.h"
+#include "plugin/PropertyDialog.h"
 
 #include <windows.h>
 
@@ -69,10 +70,14 @@ NB_EXPORT bool NB_REGCALL nbExecAction(int32_t number, char** params)
     return ExecAction(number, params);
 }
 
-// The property dialogs are not in this build: nothing is shown and the slots stay as they are.
-NB_EXPORT bool NB_REGCALL nbEditAction(int32_t, char**)
+NB_EXPORT bool NB_REGCALL nbEditAction(int32_t number, char** params)
 {
-    return false;
+    try {
+        return EditActionProperties(number, params);
+    } catch (...) {
+        // No dialog could be shown or read: the slots keep what they held.
+        return false;
+    }
 }
 
 NB_EXPORT void NB_REGCALL nbMessage(int32_t code)

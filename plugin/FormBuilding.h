@@ -29,14 +29,4 @@ inline platform::FormControl FormItem(platform::FormControlKind kind, int32_t id
     return control;
 }
 
-// A label as large as its text.
-inline platform::FormControl AutoLabel(int32_t id, const char* name, int32_t left, int32_t top,
-                                       const std::string& text)
-{
-    platform::FormControl label =
-        FormItem(platform::FormControlKind::Label, id, name, left, top, 0, 0, text);
-    label.autoSize = true;
-    return label;
-}
-
 } // namespace bitra

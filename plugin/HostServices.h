@@ -23,7 +23,12 @@ struct HostServices {
 HostServices& Host();
 
 // Interface-access request codes.
-enum class HostRequest : int32_t { VersionProbe = 6, ObjectWindow = 7 };
+enum class HostRequest : int32_t {
+    VersionProbe = 6,
+    ObjectWindow = 7,
+    ObjectSelection = 8,
+    VariableSelection = 14,
+};
 
 void SetHostVariable(const char* name, const std::string& value);
 // The host's own text of a variable, not copied: valid until the next call to the host. A null

@@ -28,6 +28,8 @@ constexpr int kPressedState = 2;
 constexpr int kFocusedState = 3;
 // A combo box's window includes its drop-down list: this many rows of the control's height.
 constexpr int32_t kComboDropDownRows = 8;
+// A first guess of the frame around a drop-down list's selection field.
+constexpr int32_t kComboFieldFrame = 6;
 constexpr int kSwatchWidth = 24;
 constexpr int kItemPadding = 2;
 
@@ -164,6 +166,25 @@ void AddSpinButton(HWND form, HWND edit, const FormControl& control)
     ::SendMessageA(arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(value));
 }
 
+// A drop-down list's closed height is its selection field's and a frame that the system decides:
+// the field is set, then corrected by what the system made of it.
+void FitSelectionField(HWND box, int32_t height)
+{
+    const auto closedHeight = [box] {
+        RECT bounds{};
+        ::GetWindowRect(box, &bounds);
+        return bounds.bottom - bounds.top;
+    };
+    LRESULT field = height - kComboFieldFrame;
+    for (int attempt = 0; attempt < 3 && field > 0; ++attempt) {
+        ::SendMessageA(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        if (closedHeight() == height) {
+            return;
+        }
+        field += height - closedHeight();
+    }
+}
+
 void FillItems(HWND window, const FormControl& control)
 {
     const bool isList = control.kind == FormControlKind::ListBox;
@@ -189,6 +210,7 @@ void Fill(HWND form, HWND window, const FormControl& control, HBITMAP bitmap)
         ::SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(control.text.c_str()));
         ::SendMessageA(window, CB_SETCURSEL, 0, 0);
         SetColorBoxColor(window, control.color);
+        FitSelectionField(window, control.bounds.Height());
         break;
     case FormControlKind::CheckBox:
         ::SendMessageA(window, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -34,8 +34,6 @@ static_assert(offsetof(EmptyFormTemplate, menu) == sizeof(DLGTEMPLATE));
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 // The height of a colour box's entries in its drop-down list, unless its description gives one.
 constexpr UINT kColorBoxItemHeight = 16;
-// The frame and margins of a drop-down list's selection field around the entry shown in it.
-constexpr int32_t kComboFieldFrame = 6;
 
 class FormSession {
 public:
@@ -153,17 +151,15 @@ private:
         return result;
     }
 
+    // The list's entries; the selection field is fitted once the box exists.
     bool MeasureItem(MEASUREITEMSTRUCT& item) const
     {
         const FormControl* control = Find(static_cast<int32_t>(item.CtlID));
         if (item.CtlType != ODT_COMBOBOX || control == nullptr) {
             return false;
         }
-        const bool isSelectionField = item.itemID == static_cast<UINT>(-1);
-        item.itemHeight = isSelectionField
-                              ? static_cast<UINT>(control->bounds.Height() - kComboFieldFrame)
-                          : control->itemHeight > 0 ? static_cast<UINT>(control->itemHeight)
-                                                    : kColorBoxItemHeight;
+        item.itemHeight =
+            control->itemHeight > 0 ? static_cast<UINT>(control->itemHeight) : kColorBoxItemHeight;
         return true;
     }
 
