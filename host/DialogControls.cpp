@@ -82,9 +82,10 @@ std::string Kind(HWND window)
             return "checkbox";
         }
     }
+    // The plug-in's forms draw only their colour boxes themselves.
     if (ClassIs(window, "ComboBox"))
-        return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0 ? "colorbox"
-                                                                           : "combobox";
+        return (style & CBS_OWNERDRAWFIXED) != 0 && !NameOf(window).empty() ? "colorbox"
+                                                                            : "combobox";
     if (ClassIs(window, "msctls_updown32")) return "updown";
     std::string kind = ClassOf(window);
     for (char& c : kind) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));

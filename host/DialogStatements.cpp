@@ -146,6 +146,11 @@ void Dump(HWND dialog, const Args&)
     std::fputs(DescribeDialog(dialog).c_str(), stdout);
 }
 
+void Caption(HWND dialog, const Args&)
+{
+    std::printf("caption \"%s\"\n", Escape(WindowTextOf(dialog)).c_str());
+}
+
 void Close(HWND dialog, const Args&)
 {
     PostMessageA(dialog, WM_CLOSE, 0, 0);
@@ -158,8 +163,8 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"SetText", 2, SetText}, {"Press", 1, Press}, {"Choose", 2, Choose}, {"Key", 1, Key},
-    {"Render", 1, Render},   {"Dump", 0, Dump},   {"Close", 0, Close},
+    {"SetText", 2, SetText}, {"Press", 1, Press}, {"Choose", 2, Choose},   {"Key", 1, Key},
+    {"Render", 1, Render},   {"Dump", 0, Dump},   {"Caption", 0, Caption}, {"Close", 0, Close},
 };
 
 const Verb* FindVerb(const std::string& name)
@@ -225,7 +230,7 @@ void WatchForDialogs()
 void OnDialogStatement(PluginModule&, const Args& args)
 {
     const char* usage = "OnDialog SetText CONTROL TEXT | Press CONTROL | Choose CONTROL ITEM | "
-                        "Key Escape|Enter | Render FILE.bmp | Dump | Close";
+                        "Key Escape|Enter | Render FILE.bmp | Dump | Caption | Close";
     if (args.empty()) throw ScriptError(std::string("usage: ") + usage);
     const Verb* verb = FindVerb(args[0]);
     if (verb == nullptr || args.size() != verb->argCount + 1)

@@ -7,7 +7,8 @@
 namespace host {
 
 // OnDialog SetText CONTROL TEXT | Press CONTROL | Choose CONTROL ITEM | Key Escape|Enter |
-// Render FILE.bmp | Dump | Close. CONTROL is a label's text, a control's caption or its name.
+// Render FILE.bmp | Dump | Caption | Close. CONTROL is a label's text, a control's caption or its
+// name.
 void OnDialogStatement(PluginModule& plugin, const Args& args);
 
 // Called before each call that may show a modal window: a window that no action is left for is
