@@ -100,6 +100,8 @@ struct FormDescription {
     // When above 0, the window's outer height, frame and caption included, in place of
     // clientHeight.
     int32_t windowHeight = 0;
+    // Centred on the screen rather than over the owner.
+    bool centeredOnScreen = false;
 };
 
 // A form while it is shown: what a button handler or a test script may read and do. Every

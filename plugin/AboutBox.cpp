@@ -38,6 +38,7 @@ platform::FormDescription AboutBoxForm()
     form.clientWidth = 313;
     form.clientHeight = 197;
     form.font = PixelFont("Arial", 12);
+    form.centeredOnScreen = true;
 
     FormControl image = FormItem(FormControlKind::Picture, kImage1, "Image1", 144, 8, 33, 33);
     image.picture = kEmblemPicture;

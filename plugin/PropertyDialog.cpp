@@ -54,7 +54,7 @@ void FillSlots(PropertyForm& form, char** slots, size_t count)
     for (size_t slot = 0; slot < count; ++slot) {
         const bool isFirst = slot == 0;
         if (!isFirst && form.fillsRestOnlyWithObject && form.Control("Edit1").text.empty()) return;
-        FillSlot(form, form.slots[slot], SlotText(slots, slot));
+        FillSlot(form, form.slots.at(slot), SlotText(slots, slot));
     }
 }
 
@@ -67,7 +67,7 @@ void WriteSlots(const PropertyForm& form, const platform::FormOutcome& outcome, 
                 size_t count)
 {
     for (size_t slot = 0; slot < count; ++slot) {
-        const SlotControl& binding = form.slots[slot];
+        const SlotControl& binding = form.slots.at(slot);
         const platform::ControlValue& value = outcome.values.at(form.Control(binding.control).id);
         HostStringAssign(slots[slot], WrittenText(binding.binding, value));
     }

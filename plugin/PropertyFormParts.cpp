@@ -22,6 +22,7 @@ PropertyForm NewPropertyForm(const char* caption, int32_t clientWidth, int32_t c
     form.form.clientWidth = clientWidth;
     form.form.clientHeight = clientHeight;
     form.form.font = PixelFont(fontName, fontPixelHeight);
+    form.form.centeredOnScreen = true;
     return form;
 }
 

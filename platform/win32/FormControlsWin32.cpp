@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,8 @@ namespace {
 
 // The property that marks a picture button under the mouse.
 constexpr const char* kHoveredProperty = "BitraHovered";
+// The property of a spin edit that holds its last valid value.
+constexpr const char* kSpinValueProperty = "BitraSpinValue";
 constexpr int kPictureStates = 4;
 constexpr int kHoveredState = 1;
 constexpr int kPressedState = 2;
@@ -136,6 +139,42 @@ LRESULT CALLBACK ClickingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM
     }
 }
 
+LRESULT CALLBACK SpinEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                              UINT_PTR subclassId, DWORD_PTR)
+{
+    try {
+        if (message == WM_NCDESTROY) {
+            ::RemovePropA(edit, kSpinValueProperty);
+            ::RemoveWindowSubclass(edit, SpinEditProc, subclassId);
+        }
+        return ::DefSubclassProc(edit, message, wParam, lParam);
+    } catch (...) {
+        return 0;
+    }
+}
+
+void StoreSpinValue(HWND edit, int32_t value)
+{
+    ::SetPropA(edit, kSpinValueProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(value)));
+}
+
+// The edit's text as a value of the spin edit's range, none when it is no such integer.
+std::optional<int32_t> TypedSpinValue(HWND edit, HWND arrows)
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    ::SendMessageA(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&minimum),
+                   reinterpret_cast<LPARAM>(&maximum));
+    const std::string text = WindowText(edit);
+    char* end = nullptr;
+    errno = 0;
+    const long long typed = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || typed < minimum || typed > maximum) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(typed);
+}
+
 void EnsureCommonControls()
 {
     static const bool initialised = [] {
@@ -164,6 +203,8 @@ void AddSpinButton(HWND form, HWND edit, const FormControl& control)
                    static_cast<LPARAM>(control.maximum));
     const int32_t value = static_cast<int32_t>(std::strtol(control.text.c_str(), nullptr, 10));
     ::SendMessageA(arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(value));
+    StoreSpinValue(edit, value);
+    ::SetWindowSubclass(edit, SpinEditProc, 0, 0);
 }
 
 // A drop-down list's closed height is its selection field's and a frame that the system decides:
@@ -343,24 +384,27 @@ HWND SpinButtonOf(HWND edit)
                : nullptr;
 }
 
+void NoteSpinText(HWND edit)
+{
+    const HWND arrows = SpinButtonOf(edit);
+    if (arrows == nullptr) {
+        return;
+    }
+    if (const std::optional<int32_t> typed = TypedSpinValue(edit, arrows)) {
+        StoreSpinValue(edit, *typed);
+    }
+}
+
 int32_t SpinValue(HWND edit)
 {
     const HWND arrows = SpinButtonOf(edit);
     if (arrows == nullptr) {
         throw std::invalid_argument("the control is no spin edit");
     }
-    int32_t minimum = 0;
-    int32_t maximum = 0;
-    ::SendMessageA(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&minimum),
-                   reinterpret_cast<LPARAM>(&maximum));
-    const std::string text = WindowText(edit);
-    char* end = nullptr;
-    errno = 0;
-    const long long typed = std::strtoll(text.c_str(), &end, 10);
-    if (!text.empty() && *end == '\0' && errno == 0 && typed >= minimum && typed <= maximum) {
-        return static_cast<int32_t>(typed);
+    if (const std::optional<int32_t> typed = TypedSpinValue(edit, arrows)) {
+        return *typed;
     }
-    return static_cast<int32_t>(::SendMessageA(arrows, UDM_GETPOS32, 0, 0));
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(::GetPropA(edit, kSpinValueProperty)));
 }
 
 bool IsColorBox(HWND control)

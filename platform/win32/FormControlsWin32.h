@@ -23,8 +23,10 @@ void DrawColorBoxItem(const DRAWITEMSTRUCT& item);
 
 // The arrows of a spin edit; null for any other window.
 HWND SpinButtonOf(HWND edit);
-// A spin edit's value: its text when that is an integer in range, else the last value it held.
+// A spin edit's value: its text when that is an integer in range, else the last such value.
 int32_t SpinValue(HWND edit);
+// Remembers a spin edit's text as its value when it is an integer in range: for every change.
+void NoteSpinText(HWND edit);
 
 // The colour of a colour box's entry, and setting it.
 bool IsColorBox(HWND control);

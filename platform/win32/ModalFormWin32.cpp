@@ -178,7 +178,7 @@ private:
     }
 
     // The form's window sized to its client size (or its window height) and centred over its
-    // owner (or the screen).
+    // owner, or on the screen when it has none or asks to be.
     void Place(HWND form) const
     {
         RECT frame{0, 0, form_.clientWidth, form_.clientHeight};
@@ -188,7 +188,7 @@ private:
         const int height = form_.windowHeight > 0 ? form_.windowHeight : frame.bottom - frame.top;
         RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
         const HWND owner = ::GetWindow(form, GW_OWNER);
-        if (owner != nullptr) {
+        if (owner != nullptr && !form_.centeredOnScreen) {
             ::GetWindowRect(owner, &area);
         }
         const int left = area.left + (area.right - area.left - width) / 2;
@@ -217,6 +217,10 @@ private:
                 return true;
             }
             return false;
+        }
+        if (control->kind == FormControlKind::SpinEdit && code == EN_CHANGE) {
+            win32::NoteSpinText(::GetDlgItem(form, id));
+            return true;
         }
         if (control->kind == FormControlKind::ColorBox && code == CBN_SELENDOK) {
             win32::ChooseColorBoxColor(::GetDlgItem(form, id));

@@ -2,7 +2,9 @@
 // their buttons say; misuse that would hang or mislead a Win32 run raises instead.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/ModalForm.h"
 #include "platform/headless/HeadlessForms.h"
@@ -135,6 +137,39 @@ TEST_F(HeadlessFormTest, HandlerExceptionLeavesShowModalForm)
                      0, Description(),
                      [](RunningForm&, int32_t) { throw std::runtime_error("handler failed"); }),
                  std::runtime_error);
+}
+
+TEST_F(HeadlessFormTest, FileAndFontChoicesAreFormsThatScriptsAnswer)
+{
+    using platform::headless::kChoiceCancelButton;
+    using platform::headless::kChoiceNameEdit;
+    using platform::headless::kChoiceOkButton;
+    std::optional<std::string> saved;
+    std::optional<std::string> opened;
+    std::optional<std::string> font;
+    const platform::FormButtonHandler onButton = [&](RunningForm& form, int32_t) {
+        saved = form.ChooseOpenFile("Save");
+        opened = form.ChooseOpenFile("");
+        platform::Font initial;
+        initial.name = "Arial";
+        font = form.ChooseFontName(initial);
+        form.Close(ModalResult::Ok);
+    };
+    platform::AnswerNextForm(kCaption, [](RunningForm& form) { form.Press(kFillButton); });
+    platform::AnswerNextForm("Save", [](RunningForm& form) {
+        form.SetText(kChoiceNameEdit, "C:\\out.bin");
+        form.Press(kChoiceOkButton);
+    });
+    platform::AnswerNextForm("Open", [](RunningForm& form) { form.Press(kChoiceCancelButton); });
+    platform::AnswerNextForm("Font", [](RunningForm& form) {
+        EXPECT_EQ(form.Text(kChoiceNameEdit), "Arial");
+        form.Press(kChoiceOkButton);
+    });
+    platform::ShowModalForm(0, Description(), onButton);
+
+    EXPECT_EQ(saved, std::optional<std::string>("C:\\out.bin"));
+    EXPECT_EQ(opened, std::nullopt);
+    EXPECT_EQ(font, std::optional<std::string>("Arial"));
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// The form controls beyond the standard ones on real windows: spin edits, colour boxes, picture
+// buttons, pictures, clicking edits, hidden controls and control fonts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ModalForm.h"
+#include "tests/support/Win32TestSupport.h"
+
+namespace {
+
+using platform::FormControl;
+using platform::FormControlKind;
+using platform::ModalResult;
+using platform::RunningForm;
+
+constexpr const char* kCaption = "Bitra Control Form";
+constexpr int32_t kSpin = 3;
+constexpr int32_t kColors = 4;
+constexpr int32_t kPictureButton = 5;
+constexpr int32_t kPicture = 6;
+constexpr int32_t kClickingEdit = 7;
+constexpr int32_t kHiddenLabel = 8;
+constexpr int32_t kOk = 9;
+
+FormControl Item(FormControlKind kind, int32_t id, platform::Rect bounds, const char* text = "")
+{
+    FormControl control;
+    control.kind = kind;
+    control.id = id;
+    control.bounds = bounds;
+    control.text = text;
+    return control;
+}
+
+platform::FormDescription ControlForm()
+{
+    platform::FormDescription form;
+    form.caption = kCaption;
+    form.clientWidth = 300;
+    form.clientHeight = 200;
+    FormControl spin = Item(FormControlKind::SpinEdit, kSpin, {10, 10, 81, 34}, "16");
+    spin.minimum = -5;
+    spin.maximum = 100;
+    FormControl colors = Item(FormControlKind::ColorBox, kColors, {10, 40, 200, 62}, "Custom...");
+    colors.color = 0x000000FF;
+    FormControl button = Item(FormControlKind::PictureButton, kPictureButton, {210, 40, 234, 64});
+    button.picture = "DIALOGBUTTON";
+    FormControl picture = Item(FormControlKind::Picture, kPicture, {10, 70, 47, 109});
+    picture.picture = "DIALOGINFO";
+    FormControl edit = Item(FormControlKind::Edit, kClickingEdit, {60, 70, 200, 91}, "click me");
+    edit.notifiesClick = true;
+    FormControl hidden = Item(FormControlKind::Label, kHiddenLabel, {60, 100, 200, 120}, "hidden");
+    hidden.visible = false;
+    hidden.font = platform::Font{};
+    hidden.font->name = "Arial";
+    hidden.font->size = -19;
+    FormControl ok = Item(FormControlKind::Button, kOk, {200, 160, 265, 185}, "OK");
+    ok.modalResult = ModalResult::Ok;
+    form.controls = {spin, colors, button, picture, edit, hidden, ok};
+    return form;
+}
+
+HWND FormControlWindow(int32_t id)
+{
+    return ::GetDlgItem(::FindWindowA("#32770", kCaption), id);
+}
+
+TEST(ModalFormControls, SpinEditGivesItsTypedValueOrItsLastValidOne)
+{
+    struct Case {
+        const char* typed;
+        const char* value;
+    };
+    const std::vector<Case> cases = {{"42", "42"},  {"-5", "-5"}, {"101", "16"},
+                                     {"abc", "16"}, {"", "16"},   {"7x", "16"}};
+    for (const Case& tested : cases) {
+        platform::AnswerNextForm(kCaption, [&](RunningForm& form) {
+            form.SetText(kSpin, tested.typed);
+            form.Press(kOk);
+        });
+        const platform::FormOutcome outcome = platform::ShowModalForm(0, ControlForm());
+        EXPECT_EQ(outcome.values.at(kSpin).text, tested.value) << tested.typed;
+    }
+}
+
+TEST(ModalFormControls, ColorBoxKeepsItsColourAndHiddenControlsStayHidden)
+{
+    platform::AnswerNextForm(kCaption, [](RunningForm& form) {
+        EXPECT_FALSE(::IsWindowVisible(FormControlWindow(kHiddenLabel)));
+        EXPECT_TRUE(::IsWindowVisible(FormControlWindow(kPicture)));
+        RECT picture{};
+        ::GetClientRect(FormControlWindow(kPicture), &picture);
+        EXPECT_EQ(picture.right, 37);
+        EXPECT_EQ(picture.bottom, 39);
+        RECT box{};
+        ::GetWindowRect(FormControlWindow(kColors), &box);
+        EXPECT_EQ(box.bottom - box.top, 22) << "the closed colour box is as high as designed";
+        form.Press(kOk);
+    });
+    const platform::FormOutcome outcome = platform::ShowModalForm(0, ControlForm());
+    EXPECT_EQ(outcome.values.at(kColors).color, 0x000000FFu);
+    EXPECT_EQ(outcome.values.at(kColors).text, "Custom...");
+}
+
+TEST(ModalFormControls, PictureButtonsAndClickingEditsCallTheHandler)
+{
+    std::vector<int32_t> called;
+    const platform::FormButtonHandler onButton = [&](RunningForm& form, int32_t id) {
+        called.push_back(id);
+        if (id == kClickingEdit) form.Close(ModalResult::Ok);
+    };
+    platform::AnswerNextForm(kCaption, [](RunningForm& form) {
+        form.Press(kPictureButton);
+        // A click into the edit: the edit tells its form from the form's message loop.
+        const HWND edit = FormControlWindow(kClickingEdit);
+        ::SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    });
+    EXPECT_EQ(platform::ShowModalForm(0, ControlForm(), onButton).result, ModalResult::Ok);
+    EXPECT_EQ(called, (std::vector<int32_t>{kPictureButton, kClickingEdit}));
+}
+
+} // namespace
