@@ -2,6 +2,7 @@
 
 #include "host/ScriptText.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 

@@ -36,23 +36,22 @@ DialogDriver& Driver()
     return driver;
 }
 
+BOOL CALLBACK MatchActiveDialog(HWND window, LPARAM param)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
+}
+
 // The modal window a user would act on: a visible, enabled dialog of this thread. The windows
 // below it are disabled while it runs.
 HWND ActiveDialog()
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM param) -> BOOL {
-            char name[16] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window) ||
-                !IsWindowEnabled(window))
-                return TRUE;
-            *reinterpret_cast<HWND*>(param) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(GetCurrentThreadId(), MatchActiveDialog, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
