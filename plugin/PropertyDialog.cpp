@@ -114,7 +114,8 @@ void RunButton(const PropertyForm& form, platform::RunningForm& running, int32_t
 bool EditActionProperties(int32_t action, char** slots)
 {
     const std::optional<int32_t> count = ParameterCount(action);
-    if (!count) return false;
+    // Without a parameter block there is nothing to fill or to write back.
+    if (!count || slots == nullptr) return false;
     PropertyForm form = PropertyFormFor(action);
     const size_t slotCount = static_cast<size_t>(*count);
     FillSlots(form, slots, slotCount);
