@@ -121,4 +121,45 @@ TEST(ModalFormControls, PictureButtonsAndClickingEditsCallTheHandler)
     EXPECT_EQ(called, (std::vector<int32_t>{kPictureButton, kClickingEdit}));
 }
 
+// The colour of the picture button's pixel as the screen shows it.
+COLORREF ButtonPixel(int x, int y)
+{
+    const HWND button = FormControlWindow(kPictureButton);
+    ::RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC dc = ::GetDC(button);
+    const COLORREF pixel = ::GetPixel(dc, x, y);
+    ::ReleaseDC(button, dc);
+    return pixel;
+}
+
+TEST(ModalFormControls, PictureButtonShowsItsFourStates)
+{
+    // DIALOGBUTTON: a grey face, light blue when hovered, a dark blue ring when focused, and
+    // sunk with its dots one pixel down and right when pressed.
+    const COLORREF face = RGB(192, 192, 192);
+    const COLORREF hovered = RGB(205, 228, 250);
+    const COLORREF ring = RGB(0, 0, 128);
+    const COLORREF black = RGB(0, 0, 0);
+    platform::AnswerNextForm(kCaption, [&](RunningForm& form) {
+        const HWND button = FormControlWindow(kPictureButton);
+        EXPECT_EQ(ButtonPixel(4, 4), face);
+        EXPECT_EQ(ButtonPixel(6, 14), black);
+
+        ::SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(ButtonPixel(4, 4), hovered);
+        ::SendMessageA(button, WM_MOUSELEAVE, 0, 0);
+        EXPECT_EQ(ButtonPixel(4, 4), face);
+
+        ::SetFocus(button);
+        EXPECT_EQ(ButtonPixel(2, 4), ring);
+
+        ::SendMessageA(button, BM_SETSTATE, TRUE, 0);
+        EXPECT_EQ(ButtonPixel(6, 14), face);
+        EXPECT_EQ(ButtonPixel(7, 15), black);
+        ::SendMessageA(button, BM_SETSTATE, FALSE, 0);
+        form.Press(kOk);
+    });
+    platform::ShowModalForm(0, ControlForm());
+}
+
 } // namespace
