@@ -16,7 +16,7 @@ TCustomQzHexEditor::TCustomQzHexEditor()
     font.name = "Courier New";
     font.size = 11;
     SetFont(font);
-    SetColCount(3 * bytesPerRow_ + 3);
+    SetColCount(layout_.ColumnCount());
     SetRowCount(3);
     SetFixedCols(2);
     SetFixedRows(2);

@@ -16,6 +16,7 @@
 #include "editor/OffsetFormat.h"
 #include "editor/QzHBookmark.h"
 #include "editor/QzHColors.h"
+#include "editor/QzHLayout.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
@@ -40,12 +41,6 @@ using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& k
 
 class TQzHNavigationKeys;
 class TQzHTypingKeys;
-
-// A grid cell's byte: its offset and whether the cell is in the character pane.
-struct TQzHCellOffset {
-    int32_t offset = 0;
-    bool inCharPane = false;
-};
 
 enum TQzHCaretKind : uint8_t { ckFull, ckLeft, ckBottom, ckAuto };
 
@@ -117,19 +112,19 @@ public:
     void PopWaitCursor();
 
     // ---- Layout.
-    int32_t BytesPerRow() const { return bytesPerRow_; }
+    int32_t BytesPerRow() const { return layout_.BytesPerRow(); }
     // 1..256, else "Invalid bytes per line argument"; keeps the caret's byte, pane and digit
     // cell and the selection.
     void SetBytesPerRow(int32_t value);
-    int32_t BytesPerColumn() const { return digitCellsPerGroup_ / 2; }
+    int32_t BytesPerColumn() const { return layout_.BytesPerColumn(); }
     // 1..256, else "Invalid bytes per column argument".
     void SetBytesPerColumn(int32_t value);
     // Column 0's width in pixels, or -1 for the automatic width.
-    int32_t GutterWidth() const { return gutterWidth_; }
+    int32_t GutterWidth() const { return layout_.GutterWidth(); }
     void SetGutterWidth(int32_t value);
-    bool ShowRuler() const { return showRuler_; }
+    bool ShowRuler() const { return layout_.ShowRuler(); }
     void SetShowRuler(bool value);
-    bool HexLowerCase() const { return hexLowerCase_; }
+    bool HexLowerCase() const { return layout_.HexLowerCase(); }
     void SetHexLowerCase(bool value);
     const std::string& OffsetFormat() const { return offsetFormat_.FormatText(); }
     // Raises the format's error for a text that does not parse; the previous format stays.
@@ -139,25 +134,33 @@ public:
     void SetColors(const TQzHColors& colors) { colors_.Assign(colors); }
     static std::string Version() { return "October 25, 2002"; }
     // The character width w (-1 before the first measurement) and the data row height.
-    int32_t CharWidth() const { return charWidth_; }
-    int32_t DataRowHeight() const { return rowHeight_; }
+    int32_t CharWidth() const { return layout_.CharWidth(); }
+    int32_t DataRowHeight() const { return layout_.RowHeight(); }
     // "0123456789ABCDEF", in lower case while HexLowerCase is on.
-    char HexDigit(int32_t value) const { return hexDigits_[value & 0x0F]; }
+    char HexDigit(int32_t value) const { return layout_.HexDigit(value); }
 
     void RecalcMetrics();
     void RecalcGrid();
     void RecalcGutterWidth();
 
-    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
-    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
-    int32_t RowAtOffset(int32_t offset) const { return offset / bytesPerRow_ + 2; }
+    // The grid's arithmetic; the members below forward to it.
+    const TQzHLayout& Layout() const { return layout_; }
+    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const
+    {
+        return layout_.OffsetAtCell(col, row);
+    }
+    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const
+    {
+        return layout_.CellAtOffset(offset, inCharPane);
+    }
+    int32_t RowAtOffset(int32_t offset) const { return layout_.RowAtOffset(offset); }
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
     // cell's character cell.
-    int32_t OtherPaneColumn(int32_t col) const;
-    bool IsCharPaneColumn(int32_t col) const { return col > 2 * bytesPerRow_ + 2; }
-    int32_t SeparatorColumn() const { return 2 * bytesPerRow_ + 2; }
-    int32_t LastHexColumn() const { return 2 * bytesPerRow_ + 1; }
-    int32_t FirstCharColumn() const { return 2 * bytesPerRow_ + 3; }
+    int32_t OtherPaneColumn(int32_t col) const { return layout_.OtherPaneColumn(col); }
+    bool IsCharPaneColumn(int32_t col) const { return layout_.IsCharPaneColumn(col); }
+    int32_t SeparatorColumn() const { return layout_.SeparatorColumn(); }
+    int32_t LastHexColumn() const { return layout_.LastHexColumn(); }
+    int32_t FirstCharColumn() const { return layout_.FirstCharColumn(); }
     bool InCharPane() const;
     void SetInCharPane(bool value);
 
@@ -454,8 +457,6 @@ private:
     // The document state after a load, also after a failed one.
     void FinishLoad();
 
-    // The row count the data needs: 3 when empty; an extra row holds the append position.
-    int32_t RequiredRowCount() const;
     // The last position of the current pane: DataSize in insert mode, else DataSize - 1.
     void MoveCaretToLastPosition();
     // The rules of SelectCell once the data is not empty; false refuses the move.
@@ -480,16 +481,7 @@ private:
     // The name that progress events report while LoadFromFile or SaveToFile runs; else empty.
     std::string progressFileName_;
 
-    // Layout. digitCellsPerGroup_ is twice BytesPerColumn.
-    int32_t bytesPerRow_ = 16;
-    int32_t digitCellsPerGroup_ = 4;
-    int32_t gutterWidth_ = -1;
-    bool showRuler_ = false;
-    bool hexLowerCase_ = false;
-    char hexDigits_[17] = "0123456789ABCDEF";
-    int32_t charWidth_ = -1;
-    int32_t rowHeight_ = 0;
-    int32_t gutterDigits_ = -1;
+    TQzHLayout layout_;
     TOffsetFormatRecord offsetFormat_;
     TQzHColors colors_;
 

@@ -16,7 +16,7 @@ void TCustomQzHexEditor::PlaceCaret(int32_t x, int32_t y)
 void TCustomQzHexEditor::RebuildCaret()
 {
     DestroyCaret();
-    const int32_t width = charWidth_, height = rowHeight_ - 2;
+    const int32_t width = layout_.CharWidth(), height = layout_.RowHeight() - 2;
     platform::Bitmap bitmap(width, height, platform::kBlack);
     const TQzHCaretKind shape = caretKind_ == ckAuto ? (insertMode_ ? ckLeft : ckFull) : caretKind_;
     if (shape == ckFull)

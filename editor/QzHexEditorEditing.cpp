@@ -70,7 +70,7 @@ void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t 
     if (oldValue == newValue || !PrepareChange(ukChangeByte, offset, 1, 0, description)) return;
     SetByte(offset, newValue);
     if (!InsertMode()) modifiedBytes_.Set(offset, true);
-    const int32_t inRow = offset % bytesPerRow_;
+    const int32_t inRow = offset % BytesPerRow();
     InvalidateCell(2 * inRow + 2, row);
     InvalidateCell(2 * inRow + 3, row);
     InvalidateCell(FirstCharColumn() + inRow, row);

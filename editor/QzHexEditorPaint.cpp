@@ -71,7 +71,7 @@ void TCustomQzHexEditor::Paint(Canvas& canvas, const Rect& updateRect)
     const PassSpan scrollingCols{LeftCol(), ColCount() - 1, cols.fixedBoundary, cols.gridBoundary};
     const PassSpan rulerRow{0, 0, 0, RowHeight(0)};
     const PassSpan scrollingRows{TopRow(), RowCount() - 1, rows.fixedBoundary, rows.gridBoundary};
-    if (showRuler_) {
+    if (ShowRuler()) {
         WalkPass(*this, canvas, updateRect, fixedCols, rulerRow,
                  [&](int32_t, int32_t, const Rect& rect) {
                      Fill(canvas, rect, colors_.OffsetBackGround());
@@ -125,7 +125,7 @@ void TCustomQzHexEditor::PaintGutterAndRulerEdges(Canvas& canvas)
                  clientHeight);
         }
     }
-    if (!showRuler_) return;
+    if (!ShowRuler()) return;
     if (drawGutter3D_) {
         Line(canvas, kShadow, gutterWidth - 1, rulerHeight - 1, clientWidth, rulerHeight - 1);
         Line(canvas, kHighlight, gutterWidth - 1, rulerHeight - 2, clientWidth, rulerHeight - 2);
@@ -185,7 +185,7 @@ void TCustomQzHexEditor::PaintByteCell(Canvas& canvas, int32_t col, int32_t row,
     } else {
         paint.textBackground = colors_.Background();
         // The 1st, 3rd ... group of BytesPerColumn bytes in the row.
-        const bool oddGroup = (col - 2) / digitCellsPerGroup_ % 2 == 0;
+        const bool oddGroup = (col - 2) / layout_.DigitCellsPerGroup() % 2 == 0;
         paint.textColor = cell.inCharPane ? Font().color
                           : oddGroup      ? colors_.OddColumn()
                                           : colors_.EvenColumn();
@@ -209,7 +209,7 @@ void TCustomQzHexEditor::PaintByteCell(Canvas& canvas, int32_t col, int32_t row,
 
 void TCustomQzHexEditor::PaintCaretTwinFrame(Canvas& canvas, const Rect& rect)
 {
-    const Rect frame{rect.left, rect.top, rect.left + charWidth_, rect.bottom - 1};
+    const Rect frame{rect.left, rect.top, rect.left + CharWidth(), rect.bottom - 1};
     if (focusFrame_) {
         canvas.DrawFocusRect(frame);
     } else {
@@ -221,7 +221,7 @@ void TCustomQzHexEditor::PaintCaretTwinFrame(Canvas& canvas, const Rect& rect)
 void TCustomQzHexEditor::PaintGutterCell(Canvas& canvas, int32_t row, const Rect& rect)
 {
     const bool current = row == Row();
-    const auto rowOffset = static_cast<uint32_t>(row - 2) * static_cast<uint32_t>(bytesPerRow_);
+    const auto rowOffset = layout_.RowStartOffset(row);
     const TColor background =
         current ? colors_.CurrentOffsetBackground() : colors_.OffsetBackGround();
     const TColor text = current ? colors_.CurrentOffset() : colors_.Offset();
@@ -236,7 +236,7 @@ void TCustomQzHexEditor::PaintGutterCell(Canvas& canvas, int32_t row, const Rect
     const int32_t iconTop = rect.top + (rect.Height() - bookmarkIcons_.Height()) / 2;
     for (int32_t k = 0; k < kBookmarkCount; ++k) {
         const TQzHBookmark& bookmark = bookmarks_[static_cast<size_t>(k)];
-        if (bookmark.offset < 0 || bookmark.offset / bytesPerRow_ != row - 2) continue;
+        if (bookmark.offset < 0 || RowAtOffset(bookmark.offset) != row) continue;
         const int32_t icon = k + (bookmark.inCharPane ? kBookmarkCount : 0);
         canvas.DrawImage(bookmarkIcons_, icon, platform::Point{rect.left + 3, iconTop});
     }
@@ -277,7 +277,7 @@ void TCustomQzHexEditor::PaintCellText(Canvas& canvas, const CellPaint& paint)
         const int32_t x = rect.right - canvas.TextWidth(paint.text) - 4;
         canvas.DrawTextOpaque(rect, platform::Point{x, rect.top}, paint.text);
     } else {
-        canvas.DrawTextOpaque(Rect{rect.left, rect.top, rect.left + charWidth_, rect.bottom},
+        canvas.DrawTextOpaque(Rect{rect.left, rect.top, rect.left + CharWidth(), rect.bottom},
                               platform::Point{rect.left, rect.top}, paint.text);
     }
     if (dropMarkerCell_ == paint.cell) {

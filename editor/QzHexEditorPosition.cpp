@@ -200,7 +200,7 @@ bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
     }
     InvalidateCaretMarks(Col(), Row());
     InvalidateCaretMarks(col, row);
-    if (showRuler_) InvalidateBlock(0, 0, ColCount() - 1, 1);
+    if (ShowRuler()) InvalidateBlock(0, 0, ColCount() - 1, 1);
 
     const int32_t target = OffsetAtCell(col, row).offset;
     if (!extendSelection_)
