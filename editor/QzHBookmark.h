@@ -13,3 +13,23 @@ struct TQzHBookmark {
 constexpr int32_t kQzHBookmarkCount = 10;
 
 using TQzHBookmarks = std::array<TQzHBookmark, kQzHBookmarkCount>;
+
+// The ten bookmarks and how they follow the data when bytes are inserted or removed.
+class TQzHBookmarkSet {
+public:
+    const TQzHBookmarks& Entries() const { return entries_; }
+    // Puts back entries that the undo history kept.
+    void Restore(const TQzHBookmarks& entries) { entries_ = entries; }
+    // Index 0..9, else "Invalid bookmark index". Setting the offset and pane a bookmark already
+    // holds clears it; the pane is stored either way.
+    void Toggle(int32_t index, int32_t offset, bool inCharPane);
+    // After delta bytes were inserted (delta > 0) or removed (delta < 0) at from: every bookmark
+    // at or behind from moves by delta, and is cleared when it then lies before 0 or beyond
+    // dataSize (the append position).
+    void Adjust(int32_t from, int32_t delta, int32_t dataSize);
+    // After the data shrank to dataSize: a bookmark beyond the append position is cleared.
+    void ClearBeyond(int32_t dataSize);
+
+private:
+    TQzHBookmarks entries_{};
+};

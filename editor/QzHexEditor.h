@@ -18,6 +18,7 @@
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
 #include "editor/QzHMemoryStream.h"
+#include "editor/QzHSelection.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
 #include "editor/input/TQzHInputChain.h"
@@ -166,8 +167,8 @@ public:
 
     // ---- Caret and selection.
     int32_t CaretOffset() const;
-    bool HasSelection() const { return selAnchor_ >= 0; }
-    int32_t SelectionAnchor() const { return selAnchor_; }
+    bool HasSelection() const { return selection_.Exists(); }
+    int32_t SelectionAnchor() const { return selection_.Anchor(); }
     int32_t SelectionStart() const;
     // 0 .. DataSize - 1, else "Invalid selection start"; cancels the selection and moves the caret.
     void SetSelectionStart(int32_t offset);
@@ -176,12 +177,9 @@ public:
     void SetSelectionEnd(int32_t offset);
     int32_t SelectionLength() const;
     // The lower and higher selected offsets (-1 without a selection).
-    int32_t SelStart() const { return selStart_; }
-    int32_t SelEnd() const { return selEnd_; }
-    bool IsSelected(int32_t offset) const
-    {
-        return selAnchor_ >= 0 && offset >= selStart_ && offset <= selEnd_;
-    }
+    int32_t SelStart() const { return selection_.Start(); }
+    int32_t SelEnd() const { return selection_.End(); }
+    bool IsSelected(int32_t offset) const { return selection_.Contains(offset); }
     void SelectRange(int32_t anchor, int32_t other);
     void ExtendSelection(int32_t fromCol, int32_t fromRow, int32_t toRow, int32_t toCol);
     void CancelSelection(bool repaint);
@@ -190,13 +188,13 @@ public:
     int32_t Seek(int32_t offset, int32_t origin);
     // Stores the selection with each value clamped into -1 .. DataSize - 1.
     void StoreSelection(int32_t anchor, int32_t start, int32_t end);
-    bool SelectionExtension() const { return extendSelection_; }
-    void SetSelectionExtension(bool value) { extendSelection_ = value; }
-    int32_t SelectionOrigin() const { return selectionOrigin_; }
+    bool SelectionExtension() const { return selection_.Extension(); }
+    void SetSelectionExtension(bool value) { selection_.SetExtension(value); }
+    int32_t SelectionOrigin() const { return selection_.Origin(); }
 
     // ---- Bookmarks.
-    const TQzHBookmark& Bookmark(int32_t index) const { return bookmarks_.at(index); }
-    const TQzHBookmarks& Bookmarks() const { return bookmarks_; }
+    const TQzHBookmark& Bookmark(int32_t index) const { return bookmarks_.Entries().at(index); }
+    const TQzHBookmarks& Bookmarks() const { return bookmarks_.Entries(); }
     // Index 0..9, else "Invalid bookmark index"; setting the same offset and pane again clears it.
     void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
     // After data was inserted (delta > 0) or removed (delta < 0) at from.
@@ -444,7 +442,7 @@ protected:
     void InvalidateDataSize() { cachedDataSize_ = -1; }
 
     void MoveCaretToFirstHexCell();
-    void ClearSelectionExtension() { extendSelection_ = false; }
+    void ClearSelectionExtension() { selection_.SetExtension(false); }
 
 private:
     friend void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
@@ -485,14 +483,8 @@ private:
     TOffsetFormatRecord offsetFormat_;
     TQzHColors colors_;
 
-    // Selection: anchor, lower and higher offsets, -1 when nothing is selected.
-    int32_t selAnchor_ = -1;
-    int32_t selStart_ = -1;
-    int32_t selEnd_ = -1;
-    bool extendSelection_ = false;
-    // The gap at which an insert-mode selection began; -1 when unset.
-    int32_t selectionOrigin_ = -1;
-    TQzHBookmarks bookmarks_{};
+    TQzHSelection selection_;
+    TQzHBookmarkSet bookmarks_;
     // Set while the rules of SelectCell run: moves they make themselves skip those rules.
     bool inSelectCell_ = false;
 

@@ -59,7 +59,7 @@ TQzHStepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t off
     snapshot.byteModified = (kind == ukChangeByte && IsByteModified(offset)) ||
                             (kind == ukMultipleModification && IsByteModified(0));
     snapshot.bytes = copied > 0 ? DataPointer() + offset : nullptr;
-    snapshot.bookmarks = bookmarks_;
+    snapshot.bookmarks = bookmarks_.Entries();
     snapshot.maxUndo = maxUndo_;
     return snapshot;
 }
@@ -81,8 +81,8 @@ TQzHSelectionRange TCustomQzHexEditor::GetSelectionRange()
 {
     TQzHSelectionRange range;
     if (HasSelection()) {
-        range.start = selStart_;
-        range.end = selEnd_ + 1;
+        range.start = SelStart();
+        range.end = SelEnd() + 1;
         range.cell = CellAtOffset(range.start, InCharPane());
     } else {
         range.start = OffsetAtCell(Col(), Row()).offset;
@@ -152,11 +152,11 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
         InsertBuffer(buffer, size, SelectionStart(), description);
         return;
     }
-    CheckInsertion(buffer, size, selStart_);
+    CheckInsertion(buffer, size, SelStart());
     if (noSizeChange_) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
     const bool wasModified = modified_;
-    if (!PrepareChange(ukReplaceSelection, selStart_, size, replaced, description)) return;
+    if (!PrepareChange(ukReplaceSelection, SelStart(), size, replaced, description)) return;
     const TQzHSelectionRange range = GetSelectionRange();
     // The new bytes go in behind the old ones before those are removed, so that running out of
     // memory leaves the data as it was.

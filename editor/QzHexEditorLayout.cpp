@@ -7,7 +7,7 @@
 void TCustomQzHexEditor::SetBytesPerRow(int32_t value)
 {
     if (value == layout_.BytesPerRow()) return;
-    const int32_t anchor = selAnchor_, start = selStart_, end = selEnd_;
+    const TQzHSelection kept = selection_;
     TQzHCellOffset caret = OffsetAtCell(Col(), Row());
     const bool onSecondDigit = Col() != CellAtOffset(caret.offset, caret.inCharPane).col;
 
@@ -18,7 +18,7 @@ void TCustomQzHexEditor::SetBytesPerRow(int32_t value)
     platform::GridCoord target = CellAtOffset(caret.offset, caret.inCharPane);
     if (onSecondDigit) ++target.col;
     MoveCurrentCell(target.col, target.row);
-    StoreSelection(anchor, start, end);
+    StoreSelection(kept.Anchor(), kept.Start(), kept.End());
 }
 
 void TCustomQzHexEditor::SetBytesPerColumn(int32_t value)

@@ -195,7 +195,7 @@ void TCustomQzHexEditor::PaintByteCell(Canvas& canvas, int32_t col, int32_t row,
         // The fill shows in the right half of 2w cells: inverted it joins the selected bytes
         // across their gaps, but not past the selection's last byte or a row's end.
         const bool joinsNext =
-            col != ColCount() - 1 && col != LastHexColumn() && cell.offset != selEnd_;
+            col != ColCount() - 1 && col != LastHexColumn() && cell.offset != SelEnd();
         if (joinsNext) paint.fill = InverseColor(paint.fill);
         paint.textBackground = InverseColor(paint.textBackground);
         paint.textColor = InverseColor(paint.textColor);
@@ -235,7 +235,7 @@ void TCustomQzHexEditor::PaintGutterCell(Canvas& canvas, int32_t row, const Rect
 
     const int32_t iconTop = rect.top + (rect.Height() - bookmarkIcons_.Height()) / 2;
     for (int32_t k = 0; k < kBookmarkCount; ++k) {
-        const TQzHBookmark& bookmark = bookmarks_[static_cast<size_t>(k)];
+        const TQzHBookmark& bookmark = Bookmarks()[static_cast<size_t>(k)];
         if (bookmark.offset < 0 || RowAtOffset(bookmark.offset) != row) continue;
         const int32_t icon = k + (bookmark.inCharPane ? kBookmarkCount : 0);
         canvas.DrawImage(bookmarkIcons_, icon, platform::Point{rect.left + 3, iconTop});

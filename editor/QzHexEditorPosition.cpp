@@ -31,7 +31,7 @@ int32_t TCustomQzHexEditor::CaretOffset() const
 
 int32_t TCustomQzHexEditor::SelectionStart() const
 {
-    return HasSelection() ? selAnchor_ : OffsetAtCell(Col(), Row()).offset;
+    return HasSelection() ? selection_.Anchor() : OffsetAtCell(Col(), Row()).offset;
 }
 
 void TCustomQzHexEditor::SetSelectionStart(int32_t offset)
@@ -44,8 +44,7 @@ void TCustomQzHexEditor::SetSelectionStart(int32_t offset)
 
 int32_t TCustomQzHexEditor::SelectionEnd() const
 {
-    if (!HasSelection()) return OffsetAtCell(Col(), Row()).offset;
-    return selAnchor_ == selEnd_ ? selStart_ : selEnd_;
+    return HasSelection() ? selection_.OtherEnd() : OffsetAtCell(Col(), Row()).offset;
 }
 
 void TCustomQzHexEditor::SetSelectionEnd(int32_t offset)
@@ -59,32 +58,29 @@ void TCustomQzHexEditor::SetSelectionEnd(int32_t offset)
 
 int32_t TCustomQzHexEditor::SelectionLength() const
 {
-    return HasSelection() ? selEnd_ - selStart_ + 1 : 0;
+    return selection_.Length();
 }
 
 void TCustomQzHexEditor::StoreSelection(int32_t anchor, int32_t start, int32_t end)
 {
-    const int32_t last = DataSize() - 1;
-    selAnchor_ = std::clamp(anchor, -1, std::max(-1, last));
-    selStart_ = std::clamp(start, -1, std::max(-1, last));
-    selEnd_ = std::clamp(end, -1, std::max(-1, last));
+    selection_.Store(anchor, start, end, DataSize());
 }
 
 void TCustomQzHexEditor::InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd)
 {
-    if (oldStart >= 0 && selStart_ >= 0)
-        InvalidateRange(std::min(oldStart, selStart_), std::max(oldStart, selStart_));
-    if (oldEnd >= 0 && selEnd_ >= 0)
-        InvalidateRange(std::min(oldEnd, selEnd_), std::max(oldEnd, selEnd_));
+    const int32_t start = SelStart(), end = SelEnd();
+    if (oldStart >= 0 && start >= 0)
+        InvalidateRange(std::min(oldStart, start), std::max(oldStart, start));
+    if (oldEnd >= 0 && end >= 0) InvalidateRange(std::min(oldEnd, end), std::max(oldEnd, end));
 }
 
 void TCustomQzHexEditor::SelectRange(int32_t anchor, int32_t other)
 {
     const bool hadSelection = HasSelection();
-    const int32_t oldStart = selStart_, oldEnd = selEnd_;
-    StoreSelection(anchor, std::min(anchor, other), std::max(anchor, other));
+    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    selection_.StoreRange(anchor, other, DataSize());
     if (!hadSelection) {
-        if (HasSelection()) InvalidateRange(selStart_, selEnd_);
+        if (HasSelection()) InvalidateRange(SelStart(), SelEnd());
     } else {
         InvalidateSelectionChange(oldStart, oldEnd);
     }
@@ -95,22 +91,19 @@ void TCustomQzHexEditor::ExtendSelection(int32_t fromCol, int32_t fromRow, int32
 {
     const int32_t target = OffsetAtCell(toCol, toRow).offset;
     if (!HasSelection()) {
-        const int32_t anchor = OffsetAtCell(fromCol, fromRow).offset;
-        StoreSelection(anchor, std::min(anchor, target), std::max(anchor, target));
-        if (HasSelection()) InvalidateRange(selStart_, selEnd_);
+        selection_.StoreRange(OffsetAtCell(fromCol, fromRow).offset, target, DataSize());
+        if (HasSelection()) InvalidateRange(SelStart(), SelEnd());
         return;
     }
-    const int32_t oldStart = selStart_, oldEnd = selEnd_;
-    StoreSelection(selAnchor_, std::min(selAnchor_, target), std::max(selAnchor_, target));
+    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    selection_.StoreRange(selection_.Anchor(), target, DataSize());
     InvalidateSelectionChange(oldStart, oldEnd);
 }
 
 void TCustomQzHexEditor::CancelSelection(bool repaint)
 {
-    extendSelection_ = false;
-    const int32_t oldStart = selStart_, oldEnd = selEnd_;
-    StoreSelection(-1, -1, -1);
-    selectionOrigin_ = -1;
+    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    selection_.Cancel();
     if (repaint && oldStart >= 0) InvalidateRange(oldStart, oldEnd);
 }
 
@@ -151,28 +144,18 @@ int32_t TCustomQzHexEditor::Seek(int32_t offset, int32_t origin)
 
 void TCustomQzHexEditor::SetBookmark(int32_t index, int32_t offset, bool inCharPane)
 {
-    if (index < 0 || index >= kBookmarkCount) throw EQzHException("Invalid bookmark index");
-    TQzHBookmark& bookmark = bookmarks_[index];
-    const bool same = bookmark.offset == offset && bookmark.inCharPane == inCharPane;
-    bookmark.offset = same ? -1 : offset;
-    bookmark.inCharPane = inCharPane;
+    bookmarks_.Toggle(index, offset, inCharPane);
     Invalidate();
 }
 
 void TCustomQzHexEditor::AdjustBookmarks(int32_t from, int32_t delta)
 {
-    for (TQzHBookmark& bookmark : bookmarks_) {
-        if (bookmark.offset < 0 || bookmark.offset < from) continue;
-        bookmark.offset += delta;
-        if (bookmark.offset < 0 || bookmark.offset > DataSize()) bookmark.offset = -1;
-    }
+    bookmarks_.Adjust(from, delta, DataSize());
 }
 
 void TCustomQzHexEditor::ClearBookmarksBeyondData()
 {
-    for (TQzHBookmark& bookmark : bookmarks_) {
-        if (bookmark.offset > DataSize()) bookmark.offset = -1;
-    }
+    bookmarks_.ClearBeyond(DataSize());
 }
 
 void TCustomQzHexEditor::MoveCaretToFirstHexCell()
@@ -203,7 +186,7 @@ bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
     if (ShowRuler()) InvalidateBlock(0, 0, ColCount() - 1, 1);
 
     const int32_t target = OffsetAtCell(col, row).offset;
-    if (!extendSelection_)
+    if (!selection_.Extension())
         CancelSelection(true);
     else if (InsertMode())
         ExtendSelectionInInsertMode(target, col);
@@ -247,17 +230,17 @@ void TCustomQzHexEditor::InvalidateCaretMarks(int32_t col, int32_t row)
 
 void TCustomQzHexEditor::ExtendSelectionInInsertMode(int32_t target, int32_t col)
 {
-    if (selectionOrigin_ < 0) selectionOrigin_ = OffsetAtCell(Col(), Row()).offset;
-    const int32_t origin = selectionOrigin_;
+    if (selection_.Origin() < 0) selection_.SetOrigin(OffsetAtCell(Col(), Row()).offset);
+    const int32_t origin = selection_.Origin();
     const bool afterSecondDigit = target >= origin && !IsCharPaneColumn(Col()) && col % 2 == 1;
     const int32_t gap = target + (afterSecondDigit ? 1 : 0);
     if (gap == origin) {
         CancelSelection(true);
-        selectionOrigin_ = gap;
+        selection_.SetOrigin(gap);
     } else if (origin >= gap) {
         SelectRange(origin - 1, gap);
     } else {
         SelectRange(origin, gap - 1);
     }
-    extendSelection_ = true;
+    selection_.SetExtension(true);
 }

@@ -66,7 +66,7 @@ void TCustomQzHexEditor::Undo()
     RestoreRecordedState(record);
     // Kept beside the record: the data change alone cannot tell where a bookmark inside a
     // removed or replaced range stood, nor whether one was cleared.
-    bookmarks_ = bookmarksBefore;
+    bookmarks_.Restore(bookmarksBefore);
     FinishRevert(record);
     Changed();
 }
@@ -111,8 +111,8 @@ std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRe
     step->translation = translation_;
     step->data.resize(static_cast<size_t>(dataCount));
     ReadBytes(step->data.data(), p, dataCount);
-    step->bookmarks = bookmarks_;
-    step->selection = {selStart_, selEnd_, selAnchor_};
+    step->bookmarks = bookmarks_.Entries();
+    step->selection = {SelStart(), SelEnd(), SelectionAnchor()};
     return step;
 }
 
@@ -153,7 +153,7 @@ void TCustomQzHexEditor::RestoreRecordedState(const TQzHUndoRecord& record)
     SetInsertMode((record.flags & kUndoInsertMode) != 0);
     MoveCaretToRecordedCell(record.flags, record.caretOffset);
     modified_ = (record.flags & kUndoModified) != 0;
-    const int32_t oldStart = selStart_, oldEnd = selEnd_;
+    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
     if ((record.flags & kUndoSelection) != 0) {
         const TQzHSelectionState& selection = record.selection;
         StoreSelection(selection.anchor, selection.start, selection.end);
@@ -161,7 +161,7 @@ void TCustomQzHexEditor::RestoreRecordedState(const TQzHUndoRecord& record)
         CancelSelection(false);
     }
     if (oldStart >= 0) InvalidateRange(oldStart, oldEnd);
-    if (HasSelection()) InvalidateRange(selStart_, selEnd_);
+    if (HasSelection()) InvalidateRange(SelStart(), SelEnd());
     SetTranslation(record.translation);
 }
 
@@ -231,7 +231,7 @@ void TCustomQzHexEditor::ApplyRedoData(const TQzHRedoStep& step)
 
 void TCustomQzHexEditor::RestoreRedoState(const TQzHRedoStep& step)
 {
-    bookmarks_ = step.bookmarks;
+    bookmarks_.Restore(step.bookmarks);
     SetInsertMode((step.flags & kUndoInsertMode) != 0);
     MoveCaretToRecordedCell(step.flags, step.caretOffset);
     modified_ = (step.flags & kUndoModified) != 0;
