@@ -15,6 +15,7 @@
 #include "editor/ModifiedByteMap.h"
 #include "editor/OffsetFormat.h"
 #include "editor/QzHBookmark.h"
+#include "editor/QzHCaret.h"
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
 #include "editor/QzHMemoryStream.h"
@@ -42,8 +43,6 @@ using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& k
 
 class TQzHNavigationKeys;
 class TQzHTypingKeys;
-
-enum TQzHCaretKind : uint8_t { ckFull, ckLeft, ckBottom, ckAuto };
 
 // The bytes that the selection operations act on, start to end (exclusive), and the cell from
 // which the caret is placed after they are removed.
@@ -228,7 +227,7 @@ public:
     void SetDrawGutter3D(bool value);
     bool FocusFrame() const { return focusFrame_; }
     void SetFocusFrame(bool value);
-    TQzHCaretKind CaretKind() const { return caretKind_; }
+    TQzHCaretKind CaretKind() const { return caret_.Kind(); }
     void SetCaretKind(TQzHCaretKind value);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool value);
@@ -237,8 +236,9 @@ public:
 
     // ---- View hooks that the painting code fills in.
     // Moves the system caret to client pixels (x, y) while the editor has the focus.
-    void PlaceCaret(int32_t x, int32_t y);
-    void RebuildCaret();
+    void PlaceCaret(int32_t x, int32_t y) { caret_.Place(x, y); }
+    // Shapes the caret for CaretKind and the stored insert flag, and shows it.
+    void RebuildCaret() { caret_.Rebuild(insertMode_); }
 
     // ---- Editing operations.
     // The undoable operations first ask PrepareChange; a refused change leaves everything as it
@@ -415,9 +415,6 @@ private:
                           const platform::AxisExtents& rows);
     // The 3D edges, or the grid lines, along the gutter and the ruler.
     void PaintGutterAndRulerEdges(platform::Canvas& canvas);
-    // Moves the caret to the top-left of its cell, or parks it at (-50, -50) while the cell is
-    // not in view.
-    void PlaceCaretOnItsCell();
 
     // Puts the keyboard's links and the grid's own handling into the input chain.
     void InstallInput();
@@ -482,6 +479,7 @@ private:
     TQzHLayout layout_;
     TOffsetFormatRecord offsetFormat_;
     TQzHColors colors_;
+    TQzHCaret caret_{*this, layout_};
 
     TQzHSelection selection_;
     TQzHBookmarkSet bookmarks_;
@@ -501,7 +499,6 @@ private:
     bool drawGridLines_ = false;
     bool drawGutter3D_ = true;
     bool focusFrame_ = true;
-    TQzHCaretKind caretKind_ = ckAuto;
     bool hideSelection_ = false;
     bool graySelectionIfNotFocused_ = false;
 

@@ -13,7 +13,7 @@ void TCustomQzHexEditor::SetInsertMode(bool value)
     const int32_t size = DataSize();
     const bool caretOnAppendPosition = OffsetAtCell(Col(), Row()).offset >= size;
     insertMode_ = value;
-    if (caretKind_ == ckAuto && Focused()) RebuildCaret();
+    if (caret_.Kind() == ckAuto && Focused()) RebuildCaret();
     if (size < 1) return;
     SetRowCount(
         layout_.RequiredRowCount(size, InsertMode())); // the append position's row comes and goes

@@ -2,27 +2,11 @@
 // editor has the focus; a resize places it again once the window has its new size.
 #include "editor/QzHexEditor.h"
 
-namespace {
-
-// Where the caret waits while its cell is not in view.
-constexpr int32_t kParkedCaret = -50;
-
-} // namespace
-
-void TCustomQzHexEditor::PlaceCaretOnItsCell()
-{
-    const platform::Rect rect = CellRect(Col(), Row());
-    if (rect.IsEmpty())
-        PlaceCaret(kParkedCaret, kParkedCaret);
-    else
-        PlaceCaret(rect.left, rect.top);
-}
-
 void TCustomQzHexEditor::FocusGained()
 {
     CellGrid::FocusGained();
     RebuildCaret();
-    PlaceCaretOnItsCell();
+    caret_.PlaceOnCell(Col(), Row());
     Invalidate();
 }
 
@@ -30,8 +14,7 @@ void TCustomQzHexEditor::FocusGained()
 void TCustomQzHexEditor::FocusLost()
 {
     CellGrid::FocusLost();
-    HideCaret();
-    DestroyCaret();
+    caret_.Destroy();
     ClearSelectionExtension();
     Invalidate();
 }
@@ -48,7 +31,7 @@ bool TCustomQzHexEditor::CustomMessage(uint32_t message, uintptr_t wParam, intpt
 {
     if (message != kPlaceCaretMessage)
         return CellGrid::CustomMessage(message, wParam, lParam, result);
-    if (wParam == kPlaceCaretMessageParam) PlaceCaretOnItsCell();
+    if (wParam == kPlaceCaretMessageParam) caret_.PlaceOnCell(Col(), Row());
     result = 0;
     return true;
 }

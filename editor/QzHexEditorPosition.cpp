@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kParkedCaret = -50;
-
 // Sets a flag for its lifetime.
 class FlagScope {
 public:
@@ -193,11 +191,7 @@ bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
     else
         ExtendSelection(Col(), Row(), row, col);
 
-    const platform::Rect rect = CellRect(col, row);
-    if (rect.IsEmpty())
-        PlaceCaret(kParkedCaret, kParkedCaret);
-    else
-        PlaceCaret(rect.left, rect.top);
+    caret_.PlaceOnCell(col, row);
     return true;
 }
 

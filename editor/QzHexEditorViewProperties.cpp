@@ -1,12 +1,6 @@
 // TCustomQzHexEditor: the properties that change only how the editor looks.
 #include "editor/QzHexEditor.h"
 
-namespace {
-
-constexpr int32_t kParkedCaret = -50;
-
-} // namespace
-
 void TCustomQzHexEditor::SetTranslation(TQzHTranslationKind value)
 {
     if (value == translation_) return;
@@ -44,11 +38,11 @@ void TCustomQzHexEditor::SetFocusFrame(bool value)
 
 void TCustomQzHexEditor::SetCaretKind(TQzHCaretKind value)
 {
-    if (value == caretKind_) return;
-    caretKind_ = value;
+    if (value == caret_.Kind()) return;
+    caret_.SetKind(value);
     if (!Focused()) return;
     RebuildCaret();
-    PlaceCaret(kParkedCaret, kParkedCaret);
+    caret_.Park();
     Invalidate();
 }
 
