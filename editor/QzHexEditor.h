@@ -19,6 +19,7 @@
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
 #include "editor/QzHMemoryStream.h"
+#include "editor/QzHPainter.h"
 #include "editor/QzHSelection.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
@@ -368,9 +369,9 @@ public:
     const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_; }
 
     // The RGB value of color (system colours resolved) with all 24 bits flipped.
-    static TColor InverseColor(TColor color);
+    static TColor InverseColor(TColor color) { return TQzHPainter::InverseColor(color); }
     // The grey of the same brightness: g = (74 R + 146 G + 36 B) div 256 in all three channels.
-    static TColor GrayColor(TColor color);
+    static TColor GrayColor(TColor color) { return TQzHPainter::GrayColor(color); }
 
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
@@ -382,40 +383,6 @@ protected:
     void SetDropMarkerCell(std::optional<platform::GridCoord> cell) { dropMarkerCell_ = cell; }
 
 private:
-    // What one cell shows: the text in its colours over the fill of the whole rectangle.
-    struct CellPaint {
-        platform::GridCoord cell;
-        platform::Rect rect;
-        std::string text;
-        TColor fill = 0;
-        TColor textColor = 0;
-        TColor textBackground = 0;
-    };
-
-    // The cells of one pass, by kind. focused: the editor had the focus when the paint began.
-    void PaintDataPassCell(platform::Canvas& canvas, int32_t col, int32_t row,
-                           const platform::Rect& rect, bool focused);
-    void PaintGutterPassCell(platform::Canvas& canvas, int32_t col, int32_t row,
-                             const platform::Rect& rect);
-    void PaintRulerCell(platform::Canvas& canvas, int32_t col, const platform::Rect& rect);
-    void PaintDataCell(platform::Canvas& canvas, int32_t col, int32_t row,
-                       const platform::Rect& rect, bool focused);
-    // A cell of a byte in the data: its digit or character in the colours of its group, its
-    // changed mark and the selection.
-    void PaintByteCell(platform::Canvas& canvas, int32_t col, int32_t row,
-                       const platform::Rect& rect, bool focused);
-    void PaintGutterCell(platform::Canvas& canvas, int32_t row, const platform::Rect& rect);
-    // Fills the cell, then writes the text opaquely: right-aligned in the gutter, else at the
-    // cell's left in a w-wide clip, so a 2w cell shows its fill in its right half.
-    void PaintCellText(platform::Canvas& canvas, const CellPaint& paint);
-    // The frame around the caret's twin cell in the other pane.
-    void PaintCaretTwinFrame(platform::Canvas& canvas, const platform::Rect& rect);
-    // The fills right of the last column and below the last row.
-    void PaintBeyondCells(platform::Canvas& canvas, const platform::AxisExtents& cols,
-                          const platform::AxisExtents& rows);
-    // The 3D edges, or the grid lines, along the gutter and the ruler.
-    void PaintGutterAndRulerEdges(platform::Canvas& canvas);
-
     // Puts the keyboard's links and the grid's own handling into the input chain.
     void InstallInput();
 
