@@ -1,6 +1,8 @@
 // TCustomQzHexEditor: the hex editor control. Its methods live in several files by concern:
 // construction, document (file and stream I/O, hex text, modified-byte map), layout, position and
-// selection, editing modes, editing operations, undo and redo.
+// selection, editing modes, editing operations, undo and redo, painting. The layout arithmetic
+// (TQzHLayout), the selection (TQzHSelection), the bookmarks (TQzHBookmarkSet) and the system
+// caret (TQzHCaret) are classes of their own that it holds; a TQzHPainter draws it.
 #pragma once
 
 #include <array>
@@ -19,7 +21,6 @@
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
 #include "editor/QzHMemoryStream.h"
-#include "editor/QzHPainter.h"
 #include "editor/QzHSelection.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
@@ -146,18 +147,12 @@ public:
 
     // The grid's arithmetic; the members below forward to it.
     const TQzHLayout& Layout() const { return layout_; }
-    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const
-    {
-        return layout_.OffsetAtCell(col, row);
-    }
-    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const
-    {
-        return layout_.CellAtOffset(offset, inCharPane);
-    }
+    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
+    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
     int32_t RowAtOffset(int32_t offset) const { return layout_.RowAtOffset(offset); }
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
     // cell's character cell.
-    int32_t OtherPaneColumn(int32_t col) const { return layout_.OtherPaneColumn(col); }
+    int32_t OtherPaneColumn(int32_t col) const;
     bool IsCharPaneColumn(int32_t col) const { return layout_.IsCharPaneColumn(col); }
     int32_t SeparatorColumn() const { return layout_.SeparatorColumn(); }
     int32_t LastHexColumn() const { return layout_.LastHexColumn(); }
@@ -237,9 +232,8 @@ public:
 
     // ---- View hooks that the painting code fills in.
     // Moves the system caret to client pixels (x, y) while the editor has the focus.
-    void PlaceCaret(int32_t x, int32_t y) { caret_.Place(x, y); }
-    // Shapes the caret for CaretKind and the stored insert flag, and shows it.
-    void RebuildCaret() { caret_.Rebuild(insertMode_); }
+    void PlaceCaret(int32_t x, int32_t y);
+    void RebuildCaret();
 
     // ---- Editing operations.
     // The undoable operations first ask PrepareChange; a refused change leaves everything as it
@@ -369,9 +363,9 @@ public:
     const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_; }
 
     // The RGB value of color (system colours resolved) with all 24 bits flipped.
-    static TColor InverseColor(TColor color) { return TQzHPainter::InverseColor(color); }
+    static TColor InverseColor(TColor color);
     // The grey of the same brightness: g = (74 R + 146 G + 36 B) div 256 in all three channels.
-    static TColor GrayColor(TColor color) { return TQzHPainter::GrayColor(color); }
+    static TColor GrayColor(TColor color);
 
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).

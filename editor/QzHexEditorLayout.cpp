@@ -104,6 +104,21 @@ void TCustomQzHexEditor::RecalcGutterWidth()
     SetColWidth(0, layout_.ColumnWidth(0));
 }
 
+TQzHCellOffset TCustomQzHexEditor::OffsetAtCell(int32_t col, int32_t row) const
+{
+    return layout_.OffsetAtCell(col, row);
+}
+
+platform::GridCoord TCustomQzHexEditor::CellAtOffset(int32_t offset, bool inCharPane) const
+{
+    return layout_.CellAtOffset(offset, inCharPane);
+}
+
+int32_t TCustomQzHexEditor::OtherPaneColumn(int32_t col) const
+{
+    return layout_.OtherPaneColumn(col);
+}
+
 bool TCustomQzHexEditor::InCharPane() const
 {
     return DataSize() > 0 && IsCharPaneColumn(Col());

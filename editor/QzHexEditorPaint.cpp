@@ -3,9 +3,32 @@
 // the window has its new size.
 #include "editor/QzHexEditor.h"
 
+#include "editor/QzHPainter.h"
+
 void TCustomQzHexEditor::Paint(platform::Canvas& canvas, const platform::Rect& updateRect)
 {
     TQzHPainter(*this, caret_, canvas, dropMarkerCell_).Paint(updateRect);
+}
+
+void TCustomQzHexEditor::PlaceCaret(int32_t x, int32_t y)
+{
+    caret_.Place(x, y);
+}
+
+// Shaped for CaretKind and the stored insert flag, which ckAuto follows.
+void TCustomQzHexEditor::RebuildCaret()
+{
+    caret_.Rebuild(insertMode_);
+}
+
+TColor TCustomQzHexEditor::InverseColor(TColor color)
+{
+    return TQzHPainter::InverseColor(color);
+}
+
+TColor TCustomQzHexEditor::GrayColor(TColor color)
+{
+    return TQzHPainter::GrayColor(color);
 }
 
 void TCustomQzHexEditor::FocusGained()
