@@ -2,6 +2,7 @@
 // colours, and the rasterised fills), the caret across focus changes and resizes, and the bookmark
 // icons. Every pixel position comes from the editor's own layout.
 #include "editor/QzHExceptions.h"
+#include "tests/support/DistinctColors.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/PlatformPrinters.h"
@@ -25,39 +26,6 @@ using platform::Point;
 using platform::RecordingCanvas;
 using platform::Rect;
 using platform::Rgb;
-
-constexpr TColor kBackground = Rgb(250, 250, 240);
-constexpr TColor kChangedBackground = Rgb(255, 255, 168);
-constexpr TColor kChangedText = Rgb(128, 0, 0);
-constexpr TColor kCursorFrame = Rgb(10, 20, 130);
-constexpr TColor kOffset = Rgb(1, 2, 3);
-constexpr TColor kOddColumn = Rgb(0, 0, 255);
-constexpr TColor kEvenColumn = Rgb(0, 0, 128);
-constexpr TColor kCurrentOffsetBackground = Rgb(100, 100, 100);
-constexpr TColor kOffsetBackGround = Rgb(200, 200, 200);
-constexpr TColor kCurrentOffset = Rgb(255, 255, 250);
-constexpr TColor kGrid = Rgb(30, 200, 30);
-constexpr TColor kFontColor = Rgb(20, 20, 20);
-
-// RGB colours that all differ, so that every colour on the canvas tells where it came from.
-void UseDistinctColors(TCustomQzHexEditor& editor)
-{
-    TQzHColors& colors = editor.Colors();
-    colors.SetBackground(kBackground);
-    colors.SetChangedBackground(kChangedBackground);
-    colors.SetChangedText(kChangedText);
-    colors.SetCursorFrame(kCursorFrame);
-    colors.SetOffset(kOffset);
-    colors.SetOddColumn(kOddColumn);
-    colors.SetEvenColumn(kEvenColumn);
-    colors.SetCurrentOffsetBackground(kCurrentOffsetBackground);
-    colors.SetOffsetBackGround(kOffsetBackGround);
-    colors.SetCurrentOffset(kCurrentOffset);
-    colors.SetGrid(kGrid);
-    platform::Font font = editor.Font();
-    font.color = kFontColor;
-    editor.SetFont(font);
-}
 
 // An editor of count bytes 0, 1, 2 ... in distinct colours.
 struct PaintFixture : EditorFixture {

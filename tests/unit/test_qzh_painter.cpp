@@ -3,6 +3,7 @@
 #include "editor/QzHCaret.h"
 #include "editor/QzHPainter.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/DistinctColors.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/PlatformPrinters.h"
 
@@ -19,27 +20,13 @@ using platform::GridCoord;
 using platform::Point;
 using platform::RecordingCanvas;
 using platform::Rect;
-using platform::Rgb;
-
-constexpr TColor kOffset = Rgb(1, 2, 3);
-constexpr TColor kCurrentOffset = Rgb(255, 255, 250);
-constexpr TColor kOddColumn = Rgb(0, 0, 255);
-constexpr TColor kEvenColumn = Rgb(0, 0, 128);
-constexpr TColor kFontColor = Rgb(20, 20, 20);
 
 struct PainterFixture : EditorFixture {
     PainterFixture()
     {
         Load(40);
         editor.SetShowRuler(true);
-        TQzHColors& colors = editor.Colors();
-        colors.SetOffset(kOffset);
-        colors.SetCurrentOffset(kCurrentOffset);
-        colors.SetOddColumn(kOddColumn);
-        colors.SetEvenColumn(kEvenColumn);
-        platform::Font font = editor.Font();
-        font.color = kFontColor;
-        editor.SetFont(font);
+        UseDistinctColors(editor);
     }
 
     RecordingCanvas Paint(const Rect& updateRect, std::optional<GridCoord> dropMarker = {})
