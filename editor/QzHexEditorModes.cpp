@@ -15,8 +15,8 @@ void TCustomQzHexEditor::SetInsertMode(bool value)
     insertMode_ = value;
     if (caret_.Kind() == ckAuto && Focused()) RebuildCaret();
     if (size < 1) return;
-    SetRowCount(
-        layout_.RequiredRowCount(size, InsertMode())); // the append position's row comes and goes
+    // The append position's row comes and goes.
+    SetRowCount(layout_.RequiredRowCount(size, InsertMode()));
     if (!value && caretOnAppendPosition) SetSelectionStart(size - 1);
     // The map's flags mean nothing across a change of mode.
     modifiedBytes_.Clear();
