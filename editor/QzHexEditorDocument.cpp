@@ -8,6 +8,7 @@
 #include "editor/QzHExceptions.h"
 #include "editor/QzHFileStream.h"
 #include "editor/QzHexEditor.h"
+#include "editor/WaitCursorScope.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -25,21 +26,6 @@ uint8_t RoundedPercent(int32_t done, int32_t total)
     const bool roundUp = twiceRemainder > total || (twiceRemainder == total && quotient % 2 != 0);
     return static_cast<uint8_t>(quotient + (roundUp ? 1 : 0));
 }
-
-// Pushes the wait cursor for its lifetime.
-class WaitCursorScope {
-public:
-    explicit WaitCursorScope(TCustomQzHexEditor& editor) : editor_(editor)
-    {
-        editor_.PushWaitCursor();
-    }
-    ~WaitCursorScope() { editor_.PopWaitCursor(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-
-private:
-    TCustomQzHexEditor& editor_;
-};
 
 // Sets a string for its lifetime and empties it afterwards.
 class TemporaryName {

@@ -18,6 +18,7 @@ bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
 
 TQzHexEditorEx::~TQzHexEditorEx()
 {
+    ReleaseClipboard();
     SetOffsetPopupMenu(nullptr);
 }
 

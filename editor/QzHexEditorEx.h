@@ -5,14 +5,22 @@
 
 #include "editor/QzHPrintOptions.h"
 #include "editor/QzHexEditor.h"
+#include "platform/DataObjectReader.h"
+#include "platform/DragDrop.h"
 #include "platform/Font.h"
 #include "platform/PopupMenu.h"
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 
 class TQzHexEditorEx;
 class TQzHShortcutKeys;
+class TQzHClipboardData;
+
+// How received data arrives: dropped on the editor, or pasted from the clipboard.
+enum class TQzHDataRoute : uint8_t { Drop, Paste };
 
 // Held for the component's interface; the editor never raises it.
 using TQzHQueryPublicPropertyEvent =
@@ -58,6 +66,53 @@ public:
     void SetOffsetPopupMenu(platform::PopupMenu* menu);
 
     TQzHQueryPublicPropertyEvent OnQueryPublicProperty;
+
+    // ---- Clipboard and received data (editor/clipboard/QzHexEditorClipboard.cpp).
+    // A selection in data that is not empty.
+    bool CanCopy() const;
+    // CanCopy, and neither ReadOnlyView nor NoSizeChange.
+    bool CanCut() const;
+    // Puts a copy of the selection on the clipboard; false (nothing done) when CanCopy is not.
+    // Raises OleError when the system refuses it, the editor's reference naming the new object.
+    bool CopyToClipboard();
+    // Copies, then deletes the selection ("Cut to Clipboard"); false when CanCut is not.
+    bool CutToClipboard();
+    // Neither ReadOnlyView nor NoSizeChange, and the clipboard offers an accepted format.
+    bool CanPaste();
+    // Inserts the clipboard's data in place of the selection; true when something went in.
+    bool PasteFromClipboard();
+    // Stores in route's slot the first accepted format that data offers; false (the slot
+    // unchanged) when none. A file list dropped with a move effect turns the effect into a link.
+    bool FindAcceptedFormat(platform::DataObject* data, TQzHDataRoute route,
+                            platform::DropEffect& effect);
+    // Reads data in route's slot format (asking the user when the choice is open) and inserts its
+    // bytes: pasted in place of the selection, or dropped at point. True when bytes went in;
+    // otherwise false with effect none. A file that cannot be read raises its file error.
+    bool InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
+                              platform::DropEffect& effect, platform::Point point);
+    // The format that route's insertions read.
+    platform::ClipboardFormat FormatSlot(TQzHDataRoute route) const;
+
+protected:
+    // The drop end of InsertFromDataObject: bytes (never empty) go in at the caret, as one
+    // "Data Dropped" step. Drag and drop refines where.
+    virtual void InsertDroppedBytes(std::span<const uint8_t> bytes, platform::Point point);
+
+private:
+    // At destruction: flushes the clipboard (FlushClipboardAtShutDown) or empties it, while it
+    // still holds this editor's data.
+    void ReleaseClipboard() noexcept;
+    platform::ClipboardFormat& Slot(TQzHDataRoute route);
+    bool InsertFileList(platform::DataObject* data, const platform::OfferedFormat& entry,
+                        TQzHDataRoute route, platform::DropEffect effect, platform::Point point);
+    bool InsertMedium(platform::DataObject* data, const platform::OfferedFormat& entry,
+                      TQzHDataRoute route, platform::Point point);
+    void InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route, platform::Point point);
+
+    std::shared_ptr<TQzHClipboardData> clipboardData_;
+    platform::DataObjectRef clipboardObject_;
+    platform::ClipboardFormat pasteFormat_ = 0;
+    platform::ClipboardFormat dropFormat_ = 0;
 
 private:
     void MenuDestroyed(platform::PopupMenu& menu) override;

@@ -86,6 +86,8 @@ struct FormControl {
     TColor color = kBlack;
     // An edit whose click calls the form's button handler with its id.
     bool notifiesClick = false;
+    // A disabled control shows greyed and takes no input; scripts may still read it.
+    bool enabled = true;
 };
 
 // The Win32 window property that holds a control's name.
@@ -132,11 +134,24 @@ public:
     // The system's font dialog over the form, starting at initial: the name of the font chosen,
     // none when the user cancelled.
     virtual std::optional<std::string> ChooseFontName(const Font& initial) = 0;
+    virtual bool Enabled(int32_t id) const = 0;
+    virtual void SetEnabled(int32_t id, bool enabled) = 0;
+    // Selects item index of a list box as a click on it would, and notifies the form's list box
+    // handler; the double click also notifies a double click after the click (std::invalid_argument
+    // for another control).
+    virtual void ClickItem(int32_t id, int32_t index) = 0;
+    virtual void DoubleClickItem(int32_t id, int32_t index) = 0;
 };
 
 // Runs for a pressed button whose modal result is None, and for a click into an edit that
 // notifies clicks, with the form and the control's id.
 using FormButtonHandler = std::function<void(RunningForm& form, int32_t buttonId)>;
+
+enum class ListBoxEvent : uint8_t { Click, DoubleClick };
+
+// Runs when the user clicks or double-clicks an item of a list box, with the form and the list
+// box's id; the clicked item is already selected.
+using FormListBoxHandler = std::function<void(RunningForm& form, int32_t listId, ListBoxEvent)>;
 
 // A control's state when its form closed.
 struct ControlValue {
@@ -155,11 +170,15 @@ struct FormOutcome {
     std::map<int32_t, ControlValue> values;
 };
 
-// Shows form modally over owner (0: none) and returns when it ends. onButton may read and change
-// the form and close it; an exception from it closes the form and is raised again here. Throws
-// std::runtime_error when the form cannot be made.
+// Shows form modally over owner (0: none) and returns when it ends. onButton and onListBox may
+// read and change the form and close it; an exception from them closes the form and is raised
+// again here. Throws std::runtime_error when the form cannot be made.
 FormOutcome ShowModalForm(NativeWindow owner, const FormDescription& form,
-                          const FormButtonHandler& onButton = {});
+                          const FormButtonHandler& onButton = {},
+                          const FormListBoxHandler& onListBox = {});
+
+// The primary screen's size in pixels (x: width, y: height), for sizing forms.
+Point ScreenSize();
 
 // Test driving: runs script on the next form shown with that caption, while it is shown. Scripts
 // wait in order. A script that throws closes its form with Cancel, and ShowModalForm raises the

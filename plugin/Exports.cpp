@@ -6,6 +6,7 @@
 #include "plugin/HostAbi.h"
 #include "plugin/HostServices.h"
 #include "plugin/HostStrings.h"
+#include "plugin/OleLifetime.h"
 #include "plugin/PropertyDialog.h"
 
 #include <windows.h>
@@ -27,6 +28,7 @@ constexpr const char* kPluginDescription =
 NB_EXPORT void NB_REGCALL nbInitPlugIn(uint32_t hostValue, char** name, char** author,
                                        char** description)
 {
+    StartOle();
     try {
         Host().hostValue = hostValue;
         HostStringAssign(*name, kPluginName);
@@ -67,6 +69,7 @@ NB_EXPORT void NB_REGCALL nbRegisterStreamAccess(uint32_t value)
 
 NB_EXPORT bool NB_REGCALL nbExecAction(int32_t number, char** params)
 {
+    StartOle();
     return ExecAction(number, params);
 }
 

@@ -1,18 +1,19 @@
-// The extended editor's shortcuts, met after navigation: Ctrl+A selects everything, Ctrl+Z undoes
-// and Ctrl+Shift+Z redoes. The modifiers must match exactly; a key whose action cannot run now
-// (nothing to undo) passes on to the grid.
+// The extended editor's shortcuts, met after navigation: Ctrl+A selects everything, Ctrl+C copies,
+// Ctrl+X cuts, Ctrl+V pastes, Ctrl+Z undoes and Ctrl+Shift+Z redoes. The modifiers must match
+// exactly; a key whose action cannot run now (nothing to undo, nothing selected to copy) passes
+// on to the grid.
 //
-// The clipboard keys (Ctrl+C, Ctrl+X, Ctrl+V) join this table with the clipboard. Their Insert
-// variants cannot: the editing keys, met first, take Insert with any modifiers.
+// Ctrl+Insert, Shift+Insert and Shift+Delete are no clipboard keys here: the editing keys, met
+// first, take Insert with any modifiers as the insert-mode switch and Shift+Delete as Delete.
 #pragma once
 
 #include "editor/input/TQzHInputController.h"
 
-class TCustomQzHexEditor;
+class TQzHexEditorEx;
 
 class TQzHShortcutKeys final : public TQzHInputController {
 public:
-    explicit TQzHShortcutKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    explicit TQzHShortcutKeys(TQzHexEditorEx& editor) : editor_(editor) {}
 
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
 
@@ -20,5 +21,5 @@ public:
     bool Handle(platform::ShiftState shift, platform::KeyCode key);
 
 private:
-    TCustomQzHexEditor& editor_;
+    TQzHexEditorEx& editor_;
 };

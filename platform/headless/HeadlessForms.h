@@ -17,6 +17,10 @@ inline constexpr int32_t kChoiceNameEdit = 3;
 inline constexpr int32_t kChoiceOkButton = 4;
 inline constexpr int32_t kChoiceCancelButton = 5;
 
+// The screen that ScreenSize reports.
+inline constexpr int32_t kScreenWidth = 1024;
+inline constexpr int32_t kScreenHeight = 768;
+
 // Every form shown, first one first.
 const std::vector<FormDescription>& ShownForms();
 

@@ -1,6 +1,7 @@
 // Modal forms without a system: the form lives in memory while its script runs against it.
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,13 +29,15 @@ bool HasItems(const FormControl& control)
 
 class HeadlessRunningForm final : public RunningForm {
 public:
-    HeadlessRunningForm(const FormDescription& form, const FormButtonHandler& onButton)
-        : form_(form), onButton_(onButton)
+    HeadlessRunningForm(const FormDescription& form, const FormButtonHandler& onButton,
+                        const FormListBoxHandler& onListBox)
+        : form_(form), onButton_(onButton), onListBox_(onListBox)
     {
         for (const FormControl& control : form.controls) {
             values_[control.id] =
                 ControlValue{control.text, control.checked,
                              HasItems(control) ? control.itemIndex : -1, control.color};
+            enabled_[control.id] = control.enabled;
         }
     }
 
@@ -100,6 +103,9 @@ public:
             control.kind != FormControlKind::PictureButton) {
             throw std::invalid_argument("control " + std::to_string(id) + " is no push button");
         }
+        if (!enabled_.at(id)) {
+            throw std::logic_error("the disabled button " + std::to_string(id) + " was pressed");
+        }
         if (closedWith_) {
             throw std::logic_error("a button of the closed form \"" + form_.caption +
                                    "\" was pressed");
@@ -121,6 +127,28 @@ public:
     std::optional<std::string> ChooseFontName(const Font& initial) override
     {
         return ChooseName("Font", initial.name);
+    }
+
+    bool Enabled(int32_t id) const override
+    {
+        Control(id);
+        return enabled_.at(id);
+    }
+
+    void SetEnabled(int32_t id, bool enabled) override
+    {
+        Control(id);
+        enabled_[id] = enabled;
+    }
+
+    void ClickItem(int32_t id, int32_t index) override
+    {
+        ClickListItem(id, index, {ListBoxEvent::Click});
+    }
+
+    void DoubleClickItem(int32_t id, int32_t index) override
+    {
+        ClickListItem(id, index, {ListBoxEvent::Click, ListBoxEvent::DoubleClick});
     }
 
     bool Closed() const { return closedWith_.has_value(); }
@@ -162,9 +190,27 @@ private:
         return outcome.values.at(kChoiceNameEdit).text;
     }
 
+    void ClickListItem(int32_t id, int32_t index, std::initializer_list<ListBoxEvent> events)
+    {
+        const FormControl& control = Control(id);
+        if (control.kind != FormControlKind::ListBox) {
+            throw std::invalid_argument("control " + std::to_string(id) + " is no list box");
+        }
+        if (!enabled_.at(id)) {
+            throw std::logic_error("the disabled list box " + std::to_string(id) + " was clicked");
+        }
+        SetItemIndex(id, index);
+        for (const ListBoxEvent event : events) {
+            if (closedWith_) return;
+            if (onListBox_) onListBox_(*this, id, event);
+        }
+    }
+
     const FormDescription& form_;
     const FormButtonHandler& onButton_;
+    const FormListBoxHandler& onListBox_;
     std::map<int32_t, ControlValue> values_;
+    std::map<int32_t, bool> enabled_;
     std::optional<ModalResult> closedWith_;
 };
 
@@ -184,16 +230,21 @@ FormScript TakeScriptFor(const std::string& caption)
 } // namespace
 
 FormOutcome ShowModalForm(NativeWindow, const FormDescription& form,
-                          const FormButtonHandler& onButton)
+                          const FormButtonHandler& onButton, const FormListBoxHandler& onListBox)
 {
     shownForms.push_back(form);
     const FormScript script = TakeScriptFor(form.caption);
-    HeadlessRunningForm running(form, onButton);
+    HeadlessRunningForm running(form, onButton, onListBox);
     script(running);
     if (!running.Closed()) {
         throw std::logic_error("the script left the form \"" + form.caption + "\" open");
     }
     return running.Outcome();
+}
+
+Point ScreenSize()
+{
+    return Point{headless::kScreenWidth, headless::kScreenHeight};
 }
 
 void AnswerNextForm(const std::string& caption, FormScript script)

@@ -304,10 +304,11 @@ HWND CreateFormControl(HWND form, const FormControl& control, HFONT font, HBITMA
     const ControlWindowStyle style = WindowStyleOf(control);
     const Rect bounds = WindowBounds(control, font);
     const DWORD visible = control.visible ? WS_VISIBLE : 0;
+    const DWORD disabled = control.enabled ? 0 : WS_DISABLED;
     const char* text = control.kind == FormControlKind::ColorBox ? "" : control.text.c_str();
     const HWND window = ::CreateWindowExA(
-        style.extendedStyle, style.className, text, WS_CHILD | visible | style.style, bounds.left,
-        bounds.top, bounds.Width(), bounds.Height(), form,
+        style.extendedStyle, style.className, text, WS_CHILD | visible | disabled | style.style,
+        bounds.left, bounds.top, bounds.Width(), bounds.Height(), form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), ModuleInstance(), nullptr);
     if (window == nullptr) {
         throw std::runtime_error("Error creating form control");

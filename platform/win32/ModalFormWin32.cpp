@@ -37,8 +37,9 @@ constexpr UINT kColorBoxItemHeight = 16;
 
 class FormSession {
 public:
-    FormSession(const FormDescription& form, const FormButtonHandler& onButton)
-        : form_(form), onButton_(onButton)
+    FormSession(const FormDescription& form, const FormButtonHandler& onButton,
+                const FormListBoxHandler& onListBox)
+        : form_(form), onButton_(onButton), onListBox_(onListBox)
     {
     }
 
@@ -226,6 +227,9 @@ private:
             win32::ChooseColorBoxColor(::GetDlgItem(form, id));
             return true;
         }
+        if (control->kind == FormControlKind::ListBox) {
+            return ListBoxCommand(form, id, code);
+        }
         const bool isClick =
             (control->kind == FormControlKind::Button && code == BN_CLICKED) ||
             (control->kind == FormControlKind::PictureButton && code == BN_CLICKED) ||
@@ -239,6 +243,19 @@ private:
         } else if (onButton_) {
             win32::Win32RunningForm running(form);
             onButton_(running, id);
+        }
+        return true;
+    }
+
+    bool ListBoxCommand(HWND form, int32_t id, UINT code)
+    {
+        if (code != LBN_SELCHANGE && code != LBN_DBLCLK) {
+            return false;
+        }
+        if (onListBox_) {
+            win32::Win32RunningForm running(form);
+            onListBox_(running, id,
+                       code == LBN_DBLCLK ? ListBoxEvent::DoubleClick : ListBoxEvent::Click);
         }
         return true;
     }
@@ -260,6 +277,7 @@ private:
 
     const FormDescription& form_;
     const FormButtonHandler& onButton_;
+    const FormListBoxHandler& onListBox_;
     std::vector<std::pair<Font, win32::GdiObject<HFONT>>> fonts_;
     std::map<int32_t, win32::GdiObject<HBITMAP>> bitmaps_;
 };
@@ -267,9 +285,9 @@ private:
 } // namespace
 
 FormOutcome ShowModalForm(NativeWindow owner, const FormDescription& form,
-                          const FormButtonHandler& onButton)
+                          const FormButtonHandler& onButton, const FormListBoxHandler& onListBox)
 {
-    FormSession session(form, onButton);
+    FormSession session(form, onButton, onListBox);
     const INT_PTR result = session.Run(owner);
     if (result == -1) {
         throw std::runtime_error("Error creating form");
@@ -281,6 +299,11 @@ FormOutcome ShowModalForm(NativeWindow owner, const FormDescription& form,
         std::rethrow_exception(scriptFailure);
     }
     return FormOutcome{static_cast<ModalResult>(result), std::move(session.values)};
+}
+
+Point ScreenSize()
+{
+    return Point{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
 } // namespace platform

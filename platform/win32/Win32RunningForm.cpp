@@ -159,6 +159,9 @@ void Win32RunningForm::Press(int32_t id)
     if (ClassOf(button) != ControlClass::PushButton) {
         throw std::invalid_argument("control " + std::to_string(id) + " is no push button");
     }
+    if (!::IsWindowEnabled(button)) {
+        throw std::logic_error("the disabled button " + std::to_string(id) + " was pressed");
+    }
     // What a click makes the button send to its form.
     ::SendMessageA(form_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
@@ -198,6 +201,44 @@ std::optional<std::string> Win32RunningForm::ChooseFontName(const Font& initial)
         return std::nullopt;
     }
     return std::string(logFont.lfFaceName);
+}
+
+bool Win32RunningForm::Enabled(int32_t id) const
+{
+    return ::IsWindowEnabled(Control(id)) != FALSE;
+}
+
+void Win32RunningForm::SetEnabled(int32_t id, bool enabled)
+{
+    ::EnableWindow(Control(id), enabled ? TRUE : FALSE);
+}
+
+void Win32RunningForm::ClickItem(int32_t id, int32_t index)
+{
+    ClickListItem(id, index, false);
+}
+
+void Win32RunningForm::DoubleClickItem(int32_t id, int32_t index)
+{
+    ClickListItem(id, index, true);
+}
+
+void Win32RunningForm::ClickListItem(int32_t id, int32_t index, bool twice)
+{
+    const HWND list = Control(id);
+    if (ClassOf(list) != ControlClass::ListBox) {
+        throw std::invalid_argument("control " + std::to_string(id) + " is no list box");
+    }
+    if (!::IsWindowEnabled(list)) {
+        throw std::logic_error("the disabled list box " + std::to_string(id) + " was clicked");
+    }
+    ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // What a list box with LBS_NOTIFY sends its form for a click, and then for a double click.
+    const auto lParam = reinterpret_cast<LPARAM>(list);
+    ::SendMessageA(form_, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), lParam);
+    if (twice && ::IsWindow(form_)) {
+        ::SendMessageA(form_, WM_COMMAND, MAKEWPARAM(id, LBN_DBLCLK), lParam);
+    }
 }
 
 ControlValue Win32RunningForm::ValueOf(int32_t id) const

@@ -24,12 +24,18 @@ public:
     void Close(ModalResult result) override;
     std::optional<std::string> ChooseOpenFile(const std::string& title) override;
     std::optional<std::string> ChooseFontName(const Font& initial) override;
+    bool Enabled(int32_t id) const override;
+    void SetEnabled(int32_t id, bool enabled) override;
+    void ClickItem(int32_t id, int32_t index) override;
+    void DoubleClickItem(int32_t id, int32_t index) override;
 
     // The state of control id, as FormOutcome reports it.
     ControlValue ValueOf(int32_t id) const;
 
 private:
     HWND Control(int32_t id) const;
+    // Selects index in list box id and sends the form the notifications a click gives.
+    void ClickListItem(int32_t id, int32_t index, bool twice);
 
     HWND form_;
 };

@@ -1,6 +1,7 @@
 // A data object that offers one text as CF_TEXT in global memory: the least that the clipboard
 // and a drag need, for the Win32 tests of those seams. A small COM object: made with one
 // reference (its maker's), freed by the last Release; no exception leaves a method.
+// References() counts those held by its maker and by the system.
 #pragma once
 
 #include <ole2.h>
@@ -11,42 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/ComObject.h"
+
 namespace win32test {
 
-class TextDataObject final : public IDataObject {
+class TextDataObject final : public platform::win32::ComObject<IDataObject> {
 public:
     explicit TextDataObject(std::string text) : text_(std::move(text)) {}
-    TextDataObject(const TextDataObject&) = delete;
-    TextDataObject& operator=(const TextDataObject&) = delete;
-
-    // The references held now, by its maker and by the system.
-    LONG References() const { return references_; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
-            *object = static_cast<IDataObject*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override
-    {
-        return static_cast<ULONG>(::InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = ::InterlockedDecrement(&references_);
-        if (left == 0) {
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
     {
@@ -129,9 +101,6 @@ public:
     }
 
 private:
-    ~TextDataObject() = default;
-
-    LONG references_ = 1;
     std::string text_;
 };
 

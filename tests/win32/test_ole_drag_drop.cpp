@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/DragDrop.h"
+#include "platform/win32/ComObject.h"
 #include "platform/win32/OleHandles.h"
 #include "tests/support/TextDataObject.h"
 #include "tests/support/Win32TestSupport.h"
@@ -18,41 +19,10 @@ using win32test::ComOwner;
 using win32test::TextDataObject;
 
 // A drop target that accepts a copy of anything and keeps the text of what is dropped.
-class CopyingDropTarget final : public IDropTarget {
+class CopyingDropTarget final : public platform::win32::ComObject<IDropTarget> {
 public:
-    CopyingDropTarget() = default;
-    CopyingDropTarget(const CopyingDropTarget&) = delete;
-    CopyingDropTarget& operator=(const CopyingDropTarget&) = delete;
-
-    LONG References() const { return references_; }
     int Entered() const { return entered_; }
     const std::string& DroppedText() const { return droppedText_; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
-            *object = static_cast<IDropTarget*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override
-    {
-        return static_cast<ULONG>(::InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = ::InterlockedDecrement(&references_);
-        if (left == 0) {
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
 
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override
     {
@@ -79,45 +49,14 @@ public:
     }
 
 private:
-    ~CopyingDropTarget() = default;
-
-    LONG references_ = 1;
     int entered_ = 0;
     std::string droppedText_;
 };
 
 // A drop source that lets the drag loop look around a few times, then drops (or cancels).
-class ScriptedDropSource final : public IDropSource {
+class ScriptedDropSource final : public platform::win32::ComObject<IDropSource> {
 public:
     explicit ScriptedDropSource(HRESULT ending) : ending_(ending) {}
-    ScriptedDropSource(const ScriptedDropSource&) = delete;
-    ScriptedDropSource& operator=(const ScriptedDropSource&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropSource)) {
-            *object = static_cast<IDropSource*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override
-    {
-        return static_cast<ULONG>(::InterlockedIncrement(&references_));
-    }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = ::InterlockedDecrement(&references_);
-        if (left == 0) {
-            delete this;
-        }
-        return static_cast<ULONG>(left);
-    }
 
     HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override
     {
@@ -126,10 +65,7 @@ public:
     HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
 private:
-    ~ScriptedDropSource() = default;
-
     static constexpr int kQueriesBeforeEnd = 4;
-    LONG references_ = 1;
     int queries_ = 0;
     HRESULT ending_;
 };

@@ -1,0 +1,121 @@
+#include "editor/clipboard/QzHClipboardData.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "editor/HexText.h"
+#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/QzHOwnFormat.h"
+
+namespace {
+
+constexpr size_t kMaxNameLength = 255;
+constexpr uint32_t kMediumGlobal = 1;       // TYMED_HGLOBAL
+constexpr uint32_t kDescriptorFlags = 0x60; // FD_WRITESTIME | FD_FILESIZE
+constexpr size_t kDescriptorTimeAt = 60;
+constexpr size_t kDescriptorSizeAt = 68;
+constexpr size_t kDescriptorNameAt = 76;
+constexpr size_t kDescriptorNameRoom = 259;
+// FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many seconds later.
+constexpr uint64_t kUnixEpochInFileTimeSeconds = 11644473600;
+
+void WriteUint32(uint8_t* dest, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) dest[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The bytes before the first zero byte.
+size_t TextLength(const std::vector<uint8_t>& bytes)
+{
+    return static_cast<size_t>(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
+}
+
+} // namespace
+
+std::string VirtualFileNameFor(const std::string& fileName)
+{
+    const size_t separator = fileName.find_last_of("\\/:");
+    std::string name = separator == std::string::npos ? fileName : fileName.substr(separator + 1);
+    name.resize(std::min(name.size(), kMaxNameLength));
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.resize(dot);
+    std::string result = "Dump of " + name + ".bin";
+    result.resize(std::min(result.size(), kMaxNameLength));
+    return result;
+}
+
+uint64_t FileTimeNow()
+{
+    using namespace std::chrono;
+    const auto sinceUnixEpoch =
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return (kUnixEpochInFileTimeSeconds * 1000000 + static_cast<uint64_t>(sinceUnixEpoch)) * 10;
+}
+
+TQzHClipboardData::TQzHClipboardData(const uint8_t* bytes, int32_t count, bool hexText,
+                                     bool swapNibbles, const std::string& sourceFileName)
+    : hexText_(hexText), swapNibbles_(swapNibbles)
+{
+    if (bytes == nullptr || count <= 0) return;
+    bytes_.assign(bytes, bytes + count);
+    virtualFileName_ = VirtualFileNameFor(sourceFileName);
+}
+
+std::vector<platform::ClipboardFormat> TQzHClipboardData::Formats()
+{
+    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    return {formats.own, kCfText, formats.fileGroupDescriptor, formats.fileContents};
+}
+
+TQzHQueryAnswer TQzHClipboardData::Query(const TQzHFormatRequest& request) const
+{
+    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    if (request.aspect != 1) return TQzHQueryAnswer::BadAspect;
+    if ((request.media & kMediumGlobal) == 0) return TQzHQueryAnswer::BadMedium;
+    if (request.index != -1 && request.index != 0 && request.format != formats.fileContents)
+        return TQzHQueryAnswer::BadIndex;
+    const auto offered = Formats();
+    return std::find(offered.begin(), offered.end(), request.format) != offered.end()
+               ? TQzHQueryAnswer::Ok
+               : TQzHQueryAnswer::BadFormat;
+}
+
+size_t TQzHClipboardData::RenderedSize(platform::ClipboardFormat format) const
+{
+    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    if (format == formats.own) return bytes_.size() + kOwnFormatHeaderSize;
+    if (format == kCfText) return (hexText_ ? 2 * bytes_.size() : TextLength(bytes_)) + 1;
+    if (format == formats.fileGroupDescriptor) return kFileGroupDescriptorSize;
+    return bytes_.size();
+}
+
+void TQzHClipboardData::Render(platform::ClipboardFormat format, std::span<uint8_t> dest,
+                               uint64_t fileTime) const
+{
+    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    if (format == formats.own) {
+        WriteOwnFormatHeader(dest, static_cast<uint32_t>(bytes_.size()));
+        std::copy(bytes_.begin(), bytes_.end(), dest.begin() + kOwnFormatHeaderSize);
+    } else if (format == kCfText && hexText_) {
+        BytesToHexText(bytes_.data(), Count(), reinterpret_cast<char*>(dest.data()), swapNibbles_);
+    } else if (format == kCfText) {
+        std::copy_n(bytes_.begin(), TextLength(bytes_), dest.begin());
+    } else if (format == formats.fileGroupDescriptor) {
+        WriteUint32(dest.data(), 1);
+        WriteUint32(dest.data() + 4, kDescriptorFlags);
+        WriteUint32(dest.data() + kDescriptorTimeAt, static_cast<uint32_t>(fileTime));
+        WriteUint32(dest.data() + kDescriptorTimeAt + 4, static_cast<uint32_t>(fileTime >> 32));
+        WriteUint32(dest.data() + kDescriptorSizeAt + 4, static_cast<uint32_t>(bytes_.size()));
+        std::memcpy(dest.data() + kDescriptorNameAt, virtualFileName_.data(),
+                    std::min(virtualFileName_.size(), kDescriptorNameRoom));
+    } else {
+        std::copy(bytes_.begin(), bytes_.end(), dest.begin());
+    }
+}
+
+void TQzHClipboardData::ReportEffect(uint32_t effect)
+{
+    effectReported_ = true;
+    reportedEffect_ = effect;
+}

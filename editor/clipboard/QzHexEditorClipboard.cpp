@@ -1,0 +1,205 @@
+// TQzHexEditorEx's clipboard: copy and cut through the editor's data object, paste and the
+// insertion of received data by format.
+#include <limits>
+
+#include "editor/QzHFileStream.h"
+#include "editor/QzHexEditorEx.h"
+#include "editor/WaitCursorScope.h"
+#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/QzHFormatEnum.h"
+#include "editor/clipboard/QzHFormatSelDialog.h"
+#include "editor/clipboard/QzHReceivedData.h"
+
+using namespace platform;
+
+namespace {
+
+bool IsTextFormat(ClipboardFormat format)
+{
+    return format == kCfText || format == kCfOemText;
+}
+
+// The whole file, read through a stream that shares it with everyone.
+std::vector<uint8_t> FileBytes(const std::string& fileName)
+{
+    TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
+    std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
+    bytes.resize(static_cast<size_t>(file.Read(bytes.data(), static_cast<int32_t>(bytes.size()))));
+    return bytes;
+}
+
+} // namespace
+
+bool TQzHexEditorEx::CanCopy() const
+{
+    return DataSize() >= 1 && SelectionLength() >= 1;
+}
+
+bool TQzHexEditorEx::CanCut() const
+{
+    return CanCopy() && !ReadOnlyView() && !NoSizeChange();
+}
+
+bool TQzHexEditorEx::CopyToClipboard()
+{
+    if (!CanCopy()) return false;
+    WaitCursorScope waitCursor(*this);
+    clipboardData_ =
+        std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
+                                            ClipboardAsHexText(), SwapNibbles(), FileName());
+    clipboardObject_ = NewQzHDataObject(clipboardData_);
+    PutOnClipboard(clipboardObject_.Get());
+    return true;
+}
+
+bool TQzHexEditorEx::CutToClipboard()
+{
+    if (!CanCut() || !CopyToClipboard()) return false;
+    WaitCursorScope waitCursor(*this);
+    DeleteSelection("Cut to Clipboard");
+    return true;
+}
+
+bool TQzHexEditorEx::CanPaste()
+{
+    if (ReadOnlyView() || NoSizeChange()) return false;
+    try {
+        const DataObjectRef contents = ClipboardContents();
+        DropEffect effect = kDropEffectCopy;
+        return FindAcceptedFormat(contents.Get(), TQzHDataRoute::Paste, effect);
+    } catch (const OleError&) {
+        return false;
+    }
+}
+
+bool TQzHexEditorEx::PasteFromClipboard()
+{
+    if (!CanPaste()) return false;
+    DataObjectRef contents;
+    try {
+        contents = ClipboardContents();
+    } catch (const OleError&) {
+        return false;
+    }
+    DropEffect effect = kDropEffectCopy;
+    return InsertFromDataObject(contents.Get(), TQzHDataRoute::Paste, effect, Point{});
+}
+
+ClipboardFormat TQzHexEditorEx::FormatSlot(TQzHDataRoute route) const
+{
+    return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
+}
+
+ClipboardFormat& TQzHexEditorEx::Slot(TQzHDataRoute route)
+{
+    return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
+}
+
+bool TQzHexEditorEx::FindAcceptedFormat(DataObject* data, TQzHDataRoute route, DropEffect& effect)
+{
+    const std::vector<ClipboardFormat> offered =
+        TFormatEnum(data).OfferedOf(AcceptedFormats(SupportsOtherClipFormats()));
+    if (offered.empty()) return false;
+    Slot(route) = offered.front();
+    if (Slot(route) == kCfHDrop && effect == kDropEffectMove) effect = kDropEffectLink;
+    return true;
+}
+
+bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route, DropEffect& effect,
+                                          Point point)
+{
+    WaitCursorScope waitCursor(*this);
+    const TFormatEnum offered(data);
+    ClipboardFormat& slot = Slot(route);
+    bool chosen = slot == QzHClipboardFormats().own || slot == kCfHDrop;
+    if (!chosen) {
+        bool hexText = ClipboardAsHexText();
+        chosen = ChooseFormat(Handle(), AcceptedFormats(SupportsOtherClipFormats()), offered,
+                              hexText, slot);
+        SetClipboardAsHexText(hexText);
+    }
+    const OfferedFormat* entry = chosen ? offered.FirstOffered(slot) : nullptr;
+    const bool inserted =
+        entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, route, effect, point)
+                                              : InsertMedium(data, *entry, route, point));
+    if (!inserted) effect = kDropEffectNone;
+    return inserted;
+}
+
+bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry,
+                                    TQzHDataRoute route, DropEffect effect, Point point)
+{
+    std::vector<std::string> names;
+    if (!ReadOfferedFormat(data, entry,
+                           [&](const ReceivedMedium& medium) { names = medium.fileNames; }))
+        return false;
+    std::vector<uint8_t> bytes;
+    if (effect != kDropEffectLink && !names.empty()) {
+        bytes = FileBytes(names.front());
+    } else {
+        // A link inserts the names themselves, each ended by a zero byte.
+        for (const std::string& name : names) {
+            bytes.insert(bytes.end(), name.begin(), name.end());
+            bytes.push_back(0);
+        }
+    }
+    if (bytes.empty()) return false;
+    InsertReceived(bytes, route, point);
+    return true;
+}
+
+bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, TQzHDataRoute route,
+                                  Point point)
+{
+    bool inserted = false;
+    ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
+        const TQzHReceivedBytes received = ConvertReceivedMedium(entry.format, medium);
+        if (received.Empty()) return;
+        // Pasted text is read as the hex text it spells while the text format carries hex text.
+        if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste && ClipboardAsHexText()) {
+            const std::vector<uint8_t> decoded = HexTextBytes(received.Bytes(), SwapNibbles());
+            if (decoded.empty()) return;
+            InsertReceived(decoded, route, point);
+        } else {
+            InsertReceived(received.Bytes(), route, point);
+        }
+        inserted = true;
+    });
+    return inserted;
+}
+
+void TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
+                                    Point point)
+{
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw std::bad_alloc();
+    if (route == TQzHDataRoute::Drop) {
+        InsertDroppedBytes(bytes, point);
+        return;
+    }
+    ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()), "Paste from Clipboard");
+}
+
+void TQzHexEditorEx::InsertDroppedBytes(std::span<const uint8_t> bytes, Point)
+{
+    const int32_t at = OffsetAtCell(Col(), Row()).offset;
+    const auto size = static_cast<int32_t>(bytes.size());
+    if (at < DataSize())
+        InsertBuffer(bytes.data(), size, at, "Data Dropped");
+    else
+        AppendBuffer(bytes.data(), size, "Data Dropped");
+}
+
+void TQzHexEditorEx::ReleaseClipboard() noexcept
+{
+    try {
+        if (!IsOnClipboard(clipboardObject_.Get())) return;
+        if (FlushClipboardAtShutDown())
+            FlushClipboard();
+        else
+            ClearClipboard();
+    } catch (...) {
+        // A destructor cannot report: the clipboard keeps what the system left there.
+    }
+}

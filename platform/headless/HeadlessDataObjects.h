@@ -1,0 +1,39 @@
+// Headless data objects, for tests and the editor's headless clipboard: each one is an identity
+// with a description of what it offers and what reading each offer gives. They live until
+// ResetDataObjects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/DataObjectReader.h"
+
+namespace platform::headless {
+
+struct HeadlessOffer {
+    OfferedFormat format;
+    std::vector<uint8_t> block;
+    std::vector<uint8_t> objectBytes;
+    std::vector<std::string> fileNames;
+    // Reading this offer fails, as a GetData that returns an error.
+    bool readFails = false;
+};
+
+struct HeadlessDataContents {
+    std::vector<HeadlessOffer> offers;
+    // Performed drop effects set on the object, in order.
+    std::vector<uint32_t> reportedEffects;
+};
+
+// A new data object offering contents. It counts as a reference handed out (the clipboard
+// state's referencesOut) until released.
+DataObject* NewDataObject(HeadlessDataContents contents);
+
+// The contents of a data object that NewDataObject made; null for any other handle.
+HeadlessDataContents* ContentsOf(DataObject* data);
+
+// Frees every data object made so far.
+void ResetDataObjects();
+
+} // namespace platform::headless
