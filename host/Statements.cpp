@@ -1,5 +1,6 @@
 #include "host/Statements.h"
 
+#include "host/ClipboardStatements.h"
 #include "host/DialogStatements.h"
 #include "host/KeyStatements.h"
 #include "host/StatementArgs.h"
@@ -221,6 +222,8 @@ const std::map<std::string, Statement>& StatementTable()
         {"Key", KeyStatement},
         {"Type", TypeStatement},
         {"OnDialog", OnDialogStatement},
+        {"Wait", WaitStatement},
+        {"ClipboardFormats", ClipboardFormatsStatement},
     };
     return table;
 }

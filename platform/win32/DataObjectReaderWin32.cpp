@@ -2,12 +2,13 @@
 // one of them, and the GDI objects written as their files.
 #include "platform/DataObjectReader.h"
 
-#include <shellapi.h>
-
 #include <memory>
 
 #include "platform/PictureFiles.h"
 #include "platform/win32/OleHandles.h"
+
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace platform {
 
@@ -180,7 +181,7 @@ bool ReadOfferedFormat(DataObject* data, const OfferedFormat& format,
     }
     case TYMED_GDI:
         received.objectBytes = format.format == CF_PALETTE
-                                   ? PaletteFile(static_cast<HPALETTE>(medium.hBitmap))
+                                   ? PaletteFile(reinterpret_cast<HPALETTE>(medium.hBitmap))
                                    : BitmapFile(medium.hBitmap);
         break;
     case TYMED_ENHMF:

@@ -172,4 +172,13 @@ TEST_F(HeadlessFormTest, FileAndFontChoicesAreFormsThatScriptsAnswer)
     EXPECT_EQ(font, std::optional<std::string>("Arial"));
 }
 
+TEST_F(HeadlessFormTest, ListBoxClicksEnableControlsAndADoubleClickConfirms)
+{
+    platform::AnswerNextForm(kCaption, ClickThroughTheList);
+    const platform::FormOutcome outcome =
+        platform::ShowModalForm(0, DescriptionWithDisabledControls(), {}, EnableOnBeta);
+    EXPECT_EQ(outcome.result, ModalResult::Ok);
+    EXPECT_EQ(outcome.values.at(kGreekList).itemIndex, 1);
+}
+
 } // namespace

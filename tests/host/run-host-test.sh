@@ -4,7 +4,8 @@
 # In a fresh working directory: NAME.setup.sh (if any) prepares files, bitrahost.exe runs the
 # script (with --trace when its first line is "#trace"), and NAME.check.sh (if any) checks the
 # files left behind; NAME.limits (if any) is sourced in the shell that starts the host, to set
-# resource limits for it alone. The transcript is stdout, then "exit=N", then stderr lines as
+# resource limits for it alone. Setup and check scripts find the host in $BITRA_HOST_EXE and this
+# folder in $BITRA_HOST_TESTS (x11-display.sh gives them the session's display). The transcript is stdout, then "exit=N", then stderr lines as
 # "stderr: ...".
 # A line of NAME.expected that starts with "re:" is an extended regular expression the
 # transcript's line must match whole (for the system's own words in error messages).
@@ -18,6 +19,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/bitra-$name.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$script" "$work/script.nbs"
 cd "$work"
+export BITRA_HOST_EXE="$build/bitrahost.exe" BITRA_HOST_TESTS="$here"
 [ -f "$dir/$name.setup.sh" ] && bash "$dir/$name.setup.sh"
 flags=()
 head -n 1 script.nbs | grep -q '^#trace' && flags+=(--trace)

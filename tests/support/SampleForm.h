@@ -2,6 +2,8 @@
 // same script gives the same outcome on each.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "platform/ModalForm.h"
 
 namespace sample_form {
@@ -77,6 +79,47 @@ inline void FillInAndConfirm(platform::RunningForm& form)
     form.SetText(kGreekList, "gamma");
     form.SetItemIndex(kNumberCombo, 1);
     form.Press(kOkButton);
+}
+
+// The sample form with the check box and the OK button disabled.
+inline platform::FormDescription DescriptionWithDisabledControls()
+{
+    platform::FormDescription form = Description();
+    for (platform::FormControl& control : form.controls) {
+        if (control.id == kUpperCaseBox || control.id == kOkButton) control.enabled = false;
+    }
+    return form;
+}
+
+// The list box handler of the enabling test: a click on "beta" enables the check box and OK, a
+// click elsewhere disables them; a double click confirms the form.
+inline void EnableOnBeta(platform::RunningForm& form, int32_t listId, platform::ListBoxEvent event)
+{
+    if (event == platform::ListBoxEvent::DoubleClick) {
+        form.Close(platform::ModalResult::Ok);
+        return;
+    }
+    const bool beta = form.Text(listId) == "beta";
+    form.SetEnabled(kUpperCaseBox, beta);
+    form.SetEnabled(kOkButton, beta);
+}
+
+// Clicks "gamma" (nothing enabled), then double-clicks "beta"; the form ends with OK.
+inline void ClickThroughTheList(platform::RunningForm& form)
+{
+    EXPECT_FALSE(form.Enabled(kUpperCaseBox));
+    EXPECT_FALSE(form.Enabled(kOkButton));
+    EXPECT_TRUE(form.Enabled(kCancelButton));
+    form.ClickItem(kGreekList, 2);
+    EXPECT_EQ(form.ItemIndex(kGreekList), 2);
+    EXPECT_FALSE(form.Enabled(kOkButton));
+    form.ClickItem(kGreekList, 1);
+    EXPECT_TRUE(form.Enabled(kUpperCaseBox));
+    EXPECT_TRUE(form.Enabled(kOkButton));
+    form.ClickItem(kGreekList, 0);
+    EXPECT_FALSE(form.Enabled(kOkButton));
+    EXPECT_ANY_THROW(form.Press(kOkButton)) << "a disabled button takes no press";
+    form.DoubleClickItem(kGreekList, 1);
 }
 
 } // namespace sample_form

@@ -108,4 +108,13 @@ TEST(ModalForm, DriverAnswersTheSystemsMessageBoxToo)
     EXPECT_EQ(::MessageBoxA(nullptr, "Go on?", "Bitra question", MB_YESNO), IDNO);
 }
 
+TEST(ModalFormListBox, ClicksEnableControlsAndADoubleClickConfirms)
+{
+    platform::AnswerNextForm(kCaption, ClickThroughTheList);
+    const platform::FormOutcome outcome =
+        platform::ShowModalForm(0, DescriptionWithDisabledControls(), {}, EnableOnBeta);
+    EXPECT_EQ(outcome.result, ModalResult::Ok);
+    EXPECT_EQ(outcome.values.at(kGreekList).itemIndex, 1);
+}
+
 } // namespace

@@ -1,0 +1,1 @@
+printf '\x10\x20\x30\x40\x50' >data.bin

@@ -1,0 +1,2 @@
+printf '\x00\x01\x02QZTH\x00\xff' >source.bin
+printf '\xaa\xbb' >target.bin

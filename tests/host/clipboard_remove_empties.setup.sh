@@ -1,0 +1,1 @@
+printf 'abc' >data.bin

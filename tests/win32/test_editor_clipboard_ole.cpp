@@ -1,0 +1,346 @@
+// The editor's clipboard on real OLE: TQzHDataObject and TQzHEnumFormatETC as COM objects,
+// copy and paste between editors through the system clipboard, data that other programs put there
+// (text with its synthesized formats, a bitmap, a palette), the format-selection dialog on a real
+// form, and the release when an editor goes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/QzHexEditorEx.h"
+#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/QzHFormatSelDialog.h"
+#include "editor/clipboard/win32/QzHDataObject.h"
+#include "editor/clipboard/win32/QzHEnumFormatETC.h"
+#include "platform/Clipboard.h"
+#include "platform/win32/OleHandles.h"
+#include "tests/support/EditorBytes.h"
+#include "tests/support/TextDataObject.h"
+#include "tests/support/Win32TestSupport.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using platform::RunningForm;
+using win32test::ComOwner;
+namespace dialog = format_sel_dialog;
+
+FORMATETC Request(CLIPFORMAT format, DWORD media = TYMED_HGLOBAL, LONG index = -1,
+                  DWORD aspect = DVASPECT_CONTENT)
+{
+    return FORMATETC{format, nullptr, aspect, index, media};
+}
+
+// The block data renders for format; the HRESULT's text when it renders none.
+Bytes Rendered(IDataObject* data, CLIPFORMAT format)
+{
+    FORMATETC request = Request(format);
+    STGMEDIUM medium{};
+    if (FAILED(data->GetData(&request, &medium))) return {};
+    const auto* bytes = static_cast<const uint8_t*>(::GlobalLock(medium.hGlobal));
+    Bytes copy(bytes, bytes + ::GlobalSize(medium.hGlobal));
+    ::GlobalUnlock(medium.hGlobal);
+    ::ReleaseStgMedium(&medium);
+    return copy;
+}
+
+ComOwner<TQzHDataObject> SampleObject()
+{
+    const Bytes bytes = {0x41, 0x00, 0x42};
+    return ComOwner<TQzHDataObject>(new TQzHDataObject(std::make_shared<TQzHClipboardData>(
+        bytes.data(), 3, false, false, "C:\\data\\report.final.dat")));
+}
+
+TEST(QzHDataObject, RendersAndAnswersAsAnOleDataObject)
+{
+    const ComOwner<TQzHDataObject> data = SampleObject();
+    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const auto own = static_cast<CLIPFORMAT>(formats.own);
+    const auto contents = static_cast<CLIPFORMAT>(formats.fileContents);
+    EXPECT_EQ(Rendered(data.get(), CF_TEXT), Bytes({0x41, 0x00}));
+    EXPECT_EQ(Rendered(data.get(), own),
+              Bytes({'Q', 'Z', 'T', 'H', 1, 0, 1, 0, 3, 0, 0, 0, 0x41, 0x00, 0x42}));
+    EXPECT_EQ(Rendered(data.get(), contents), Bytes({0x41, 0x00, 0x42}));
+    const Bytes descriptor =
+        Rendered(data.get(), static_cast<CLIPFORMAT>(formats.fileGroupDescriptor));
+    ASSERT_EQ(descriptor.size(), sizeof(FILEGROUPDESCRIPTORA));
+    const auto* group = reinterpret_cast<const FILEGROUPDESCRIPTORA*>(descriptor.data());
+    EXPECT_EQ(group->cItems, 1u);
+    EXPECT_EQ(group->fgd[0].dwFlags, static_cast<DWORD>(FD_WRITESTIME | FD_FILESIZE));
+    EXPECT_EQ(group->fgd[0].nFileSizeLow, 3u);
+    EXPECT_STREQ(group->fgd[0].cFileName, "Dump of report.final.bin");
+
+    struct Case {
+        FORMATETC request;
+        HRESULT result;
+    };
+    const Case cases[] = {
+        {Request(contents, TYMED_HGLOBAL, 5), S_OK},
+        {Request(CF_TEXT, TYMED_HGLOBAL, 5), DV_E_LINDEX},
+        {Request(CF_TEXT, TYMED_ISTREAM), DV_E_TYMED},
+        {Request(CF_TEXT, TYMED_HGLOBAL, -1, DVASPECT_ICON), DV_E_DVASPECT},
+        {Request(CF_UNICODETEXT), DV_E_FORMATETC},
+    };
+    for (Case c : cases) EXPECT_EQ(data->QueryGetData(&c.request), c.result) << c.request.cfFormat;
+    FORMATETC unicode = Request(CF_UNICODETEXT);
+    STGMEDIUM medium{};
+    EXPECT_EQ(data->GetData(&unicode, &medium), DV_E_FORMATETC);
+    EXPECT_EQ(medium.hGlobal, nullptr);
+    EXPECT_EQ(data->GetDataHere(&unicode, &medium), DV_E_FORMATETC);
+    FORMATETC canonical{};
+    EXPECT_EQ(data->GetCanonicalFormatEtc(&unicode, &canonical), DATA_S_SAMEFORMATETC);
+    EXPECT_EQ(canonical.cfFormat, CF_UNICODETEXT);
+    IEnumSTATDATA* advises = reinterpret_cast<IEnumSTATDATA*>(1);
+    EXPECT_EQ(data->EnumDAdvise(&advises), OLE_E_ADVISENOTSUPPORTED);
+    EXPECT_EQ(advises, nullptr);
+    IEnumFORMATETC* setFormats = nullptr;
+    EXPECT_EQ(data->EnumFormatEtc(DATADIR_SET, &setFormats), E_NOTIMPL);
+}
+
+TEST(QzHDataObject, SetDataTakesThePerformedDropEffect)
+{
+    const ComOwner<TQzHDataObject> data = SampleObject();
+    const auto effectBlock = [](DWORD effect) {
+        STGMEDIUM medium{};
+        medium.tymed = TYMED_HGLOBAL;
+        medium.hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, sizeof effect);
+        *static_cast<DWORD*>(::GlobalLock(medium.hGlobal)) = effect;
+        ::GlobalUnlock(medium.hGlobal);
+        return medium;
+    };
+    FORMATETC text = Request(CF_TEXT);
+    STGMEDIUM other = effectBlock(DROPEFFECT_COPY);
+    EXPECT_EQ(data->SetData(&text, &other, TRUE), E_NOTIMPL);
+    EXPECT_FALSE(data->Data().EffectReported());
+    FORMATETC performed =
+        Request(static_cast<CLIPFORMAT>(QzHClipboardFormats().performedDropEffect));
+    STGMEDIUM move = effectBlock(DROPEFFECT_MOVE);
+    EXPECT_EQ(data->SetData(&performed, &move, TRUE), S_OK);
+    EXPECT_TRUE(data->Data().EffectReported());
+    EXPECT_EQ(data->Data().ReportedEffect(), static_cast<uint32_t>(DROPEFFECT_MOVE));
+}
+
+TEST(QzHEnumFormatETC, FourEntriesSkipAndClone)
+{
+    const ComOwner<TQzHDataObject> data = SampleObject();
+    IEnumFORMATETC* raw = nullptr;
+    ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, &raw), S_OK);
+    const ComOwner<IEnumFORMATETC> formats(raw);
+    FORMATETC entries[5] = {};
+    ULONG fetched = 0;
+    EXPECT_EQ(formats->Next(5, entries, &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 4u);
+    const TQzHClipboardFormats& registered = QzHClipboardFormats();
+    const UINT order[] = {registered.own, CF_TEXT, registered.fileGroupDescriptor,
+                          registered.fileContents};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries[i].cfFormat, order[i]);
+        EXPECT_EQ(entries[i].tymed, static_cast<DWORD>(TYMED_HGLOBAL));
+        EXPECT_EQ(entries[i].lindex, -1);
+        EXPECT_EQ(entries[i].ptd, nullptr);
+    }
+    EXPECT_EQ(formats->Reset(), S_OK);
+    EXPECT_EQ(formats->Skip(5), S_FALSE);
+    EXPECT_EQ(formats->Next(1, entries, &fetched), S_OK) << "Skip (5) left the position at 0";
+    IEnumFORMATETC* rawClone = nullptr;
+    ASSERT_EQ(formats->Clone(&rawClone), S_OK);
+    const ComOwner<IEnumFORMATETC> clone(rawClone);
+    EXPECT_EQ(clone->Next(1, entries, nullptr), S_OK);
+    EXPECT_EQ(entries[0].cfFormat, CF_TEXT) << "the clone starts at the second entry";
+    EXPECT_EQ(formats->Reset(), S_OK);
+    EXPECT_EQ(formats->Skip(4), S_OK);
+    EXPECT_EQ(formats->Next(1, entries, &fetched), S_FALSE);
+    EXPECT_EQ(fetched, 0u);
+}
+
+// An extended editor in a real window.
+class EditorWindow {
+public:
+    EditorWindow()
+    {
+        parent_ = win32test::CreateParentWindow("clipboard test", 600, 300);
+        editor_ = std::make_unique<TQzHexEditorEx>();
+        editor_->SetBounds({0, 0, 600, 300});
+        editor_->CreateHandle(reinterpret_cast<platform::NativeWindow>(parent_));
+        editor_->SetInsertMode(true);
+    }
+    ~EditorWindow()
+    {
+        editor_.reset();
+        ::DestroyWindow(parent_);
+    }
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    TQzHexEditorEx* operator->() { return editor_.get(); }
+    TQzHexEditorEx& operator*() { return *editor_; }
+    void Destroy() { editor_.reset(); }
+
+private:
+    HWND parent_ = nullptr;
+    std::unique_ptr<TQzHexEditorEx> editor_;
+};
+
+void PlaceCaretAtEnd(TQzHexEditorEx& editor)
+{
+    editor.CancelSelection(false);
+    const platform::GridCoord cell = editor.CellAtOffset(editor.DataSize(), false);
+    editor.MoveCurrentCell(cell.col, cell.row);
+}
+
+bool Offered(UINT format)
+{
+    return ::IsClipboardFormatAvailable(format) != FALSE;
+}
+
+// Plain SetClipboardData, as another program would.
+void PutFromOutside(UINT format, HANDLE data)
+{
+    const win32test::OpenedClipboard open;
+    ASSERT_TRUE(open.IsOpen());
+    ::EmptyClipboard();
+    ASSERT_NE(::SetClipboardData(format, data), nullptr);
+}
+
+HGLOBAL TextBlock(const std::string& text)
+{
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(::GlobalLock(block), text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    return block;
+}
+
+class EditorOleClipboardTest : public testing::Test {
+protected:
+    void SetUp() override { SetRememberedFormatChoice(-1); }
+    void TearDown() override { platform::ClearClipboard(); }
+};
+
+TEST_F(EditorOleClipboardTest, CopyReachesThePlainClipboardAndPastesExactlyIntoAnotherEditor)
+{
+    EditorWindow source;
+    LoadBytes(*source, {'h', 'i', 0x00, 0xFF});
+    source->SelectAll();
+    ASSERT_TRUE(source->CopyToClipboard());
+    EXPECT_EQ(win32test::PlainClipboardText(), "hi");
+    EXPECT_TRUE(Offered(QzHClipboardFormats().fileGroupDescriptor));
+
+    EditorWindow target;
+    LoadBytes(*target, {0x01});
+    PlaceCaretAtEnd(*target);
+    ASSERT_TRUE(target->PasteFromClipboard());
+    EXPECT_EQ(EditorBytes(*target), Bytes({0x01, 'h', 'i', 0x00, 0xFF}));
+}
+
+TEST_F(EditorOleClipboardTest, ReleaseAtDestruction)
+{
+    struct Case {
+        const char* what;
+        bool flush;
+        bool replaced;
+        bool ownFormatAfter;
+        std::string textAfter;
+    };
+    const Case cases[] = {
+        {"emptied", false, false, false, "<no text>"},
+        {"flushed: the four formats stay", true, false, true, "ab"},
+        {"another program's data stays", false, true, false, "outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorWindow editor;
+        LoadBytes(*editor, {'a', 'b'});
+        editor->SelectAll();
+        editor->SetFlushClipboardAtShutDown(c.flush);
+        ASSERT_TRUE(editor->CopyToClipboard());
+        if (c.replaced) PutFromOutside(CF_TEXT, TextBlock("outside"));
+        editor.Destroy();
+        EXPECT_EQ(Offered(QzHClipboardFormats().own), c.ownFormatAfter);
+        EXPECT_EQ(Offered(QzHClipboardFormats().fileContents), c.ownFormatAfter);
+        EXPECT_EQ(win32test::PlainClipboardText(), c.textAfter);
+    }
+}
+
+TEST_F(EditorOleClipboardTest, HexTextCopyAndPasteWithSwappedNibbles)
+{
+    EditorWindow editor;
+    LoadBytes(*editor, {0x41, 0x00, 0x42});
+    editor->SetClipboardAsHexText(true);
+    editor->SetSwapNibbles(true);
+    editor->SelectAll();
+    ASSERT_TRUE(editor->CopyToClipboard());
+    EXPECT_EQ(win32test::PlainClipboardText(), "140024");
+    editor->SetSupportsOtherClipFormats(false);
+    EXPECT_TRUE(editor->CanPaste()) << "the own format is always accepted";
+    PutFromOutside(CF_TEXT, TextBlock("0x41 42,4"));
+    EXPECT_FALSE(editor->CanPaste()) << "text only, other formats off";
+}
+
+TEST_F(EditorOleClipboardTest, TextFromOutsideOpensTheDialogOnARealForm)
+{
+    PutFromOutside(CF_TEXT, TextBlock("0x41 42,4"));
+    EditorWindow editor;
+    LoadBytes(*editor, {0xEE});
+    PlaceCaretAtEnd(*editor);
+    std::vector<std::string> items;
+    platform::AnswerNextForm(dialog::kCaption, [&](RunningForm& form) {
+        for (int32_t i = 0;; ++i) {
+            form.SetItemIndex(dialog::kFormatList, i);
+            if (form.ItemIndex(dialog::kFormatList) != i) break;
+            items.push_back(form.Text(dialog::kFormatList));
+        }
+        form.ClickItem(dialog::kFormatList, 1);
+        EXPECT_FALSE(form.Enabled(dialog::kHexTextBox)) << form.Text(dialog::kFormatList);
+        form.ClickItem(dialog::kFormatList, 0);
+        EXPECT_TRUE(form.Enabled(dialog::kHexTextBox));
+        form.SetChecked(dialog::kHexTextBox, true);
+        form.Press(dialog::kOkButton);
+    });
+    ASSERT_TRUE(editor->PasteFromClipboard());
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items.front(), "Text");
+    EXPECT_EQ(items[1], "Unicode Text") << "the synthesized formats in the order of preference";
+    EXPECT_TRUE(editor->ClipboardAsHexText());
+    EXPECT_EQ(EditorBytes(*editor), Bytes({0xEE, 0x04, 0x14, 0x24}));
+}
+
+// A 2x2 bitmap of 24 bits.
+HBITMAP SmallBitmap()
+{
+    const uint32_t pixels[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF};
+    return ::CreateBitmap(2, 2, 1, 32, pixels);
+}
+
+TEST_F(EditorOleClipboardTest, BitmapAndPaletteBecomeTheirFiles)
+{
+    EditorWindow editor;
+    PutFromOutside(CF_BITMAP, SmallBitmap());
+    platform::AnswerNextForm(dialog::kCaption, [](RunningForm& form) {
+        form.SetText(dialog::kFormatList, "Bitmap Picture");
+        form.Press(dialog::kOkButton);
+    });
+    ASSERT_TRUE(editor->PasteFromClipboard());
+    const Bytes bmp = EditorBytes(*editor);
+    ASSERT_GT(bmp.size(), 14u + 40u);
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    EXPECT_EQ(bmp[2] | bmp[3] << 8 | bmp[4] << 16, static_cast<int>(bmp.size()));
+    EXPECT_EQ(bmp[14], 40) << "an info header follows the file header";
+
+    LOGPALETTE* logPalette =
+        static_cast<LOGPALETTE*>(std::calloc(1, sizeof(LOGPALETTE) + sizeof(PALETTEENTRY)));
+    logPalette->palVersion = 0x300;
+    logPalette->palNumEntries = 2;
+    logPalette->palPalEntry[0] = PALETTEENTRY{1, 2, 3, 0};
+    logPalette->palPalEntry[1] = PALETTEENTRY{4, 5, 6, 0};
+    const HPALETTE palette = ::CreatePalette(logPalette);
+    std::free(logPalette);
+    PutFromOutside(CF_PALETTE, palette);
+    EditorWindow other;
+    ASSERT_TRUE(other->PasteFromClipboard()) << "the palette is the one format offered";
+    EXPECT_EQ(EditorBytes(*other), Bytes({0x00, 0x03, 2, 0, 1, 2, 3, 0, 4, 5, 6, 0}));
+}
+
+} // namespace
