@@ -11,13 +11,11 @@
 #include "platform/PopupMenu.h"
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 
 class TQzHexEditorEx;
 class TQzHShortcutKeys;
-class TQzHClipboardData;
 
 // How received data arrives: dropped on the editor, or pasted from the clipboard.
 enum class TQzHDataRoute : uint8_t { Drop, Paste };
@@ -109,7 +107,6 @@ private:
                       TQzHDataRoute route, platform::Point point);
     void InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route, platform::Point point);
 
-    std::shared_ptr<TQzHClipboardData> clipboardData_;
     platform::DataObjectRef clipboardObject_;
     platform::ClipboardFormat pasteFormat_ = 0;
     platform::ClipboardFormat dropFormat_ = 0;

@@ -1,6 +1,7 @@
 // TQzHexEditorEx's clipboard: copy and cut through the editor's data object, paste and the
 // insertion of received data by format.
 #include <limits>
+#include <memory>
 
 #include "editor/QzHFileStream.h"
 #include "editor/QzHexEditorEx.h"
@@ -45,10 +46,10 @@ bool TQzHexEditorEx::CopyToClipboard()
 {
     if (!CanCopy()) return false;
     WaitCursorScope waitCursor(*this);
-    clipboardData_ =
+    // The editor's reference goes to the new object before the clipboard may refuse it.
+    clipboardObject_ = NewQzHDataObject(
         std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
-                                            ClipboardAsHexText(), SwapNibbles(), FileName());
-    clipboardObject_ = NewQzHDataObject(clipboardData_);
+                                            ClipboardAsHexText(), SwapNibbles(), FileName()));
     PutOnClipboard(clipboardObject_.Get());
     return true;
 }

@@ -38,7 +38,8 @@ bool ReadOfferedFormat(DataObject* data, const OfferedFormat& format,
         contents->offers.begin(), contents->offers.end(),
         [&](const headless::HeadlessOffer& candidate) { return candidate.format == format; });
     if (offer == contents->offers.end() || offer->readFails) return false;
-    use(ReceivedMedium{offer->block, offer->objectBytes, offer->fileNames});
+    const std::vector<uint8_t> block = headless::OfferedBlock(*offer);
+    use(ReceivedMedium{block, offer->objectBytes, offer->fileNames});
     return true;
 }
 
@@ -49,6 +50,11 @@ DataObject* NewDataObject(HeadlessDataContents contents)
     Objects().push_back(std::make_unique<HeadlessDataContents>(std::move(contents)));
     ++Clipboard().referencesOut;
     return reinterpret_cast<DataObject*>(Objects().back().get());
+}
+
+std::vector<uint8_t> OfferedBlock(const HeadlessOffer& offer)
+{
+    return offer.render ? offer.render() : offer.block;
 }
 
 HeadlessDataContents* ContentsOf(DataObject* data)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace platform::headless {
 struct HeadlessOffer {
     OfferedFormat format;
     std::vector<uint8_t> block;
+    // When set, renders the block afresh at each read instead, as a data object's GetData does.
+    std::function<std::vector<uint8_t>()> render;
     std::vector<uint8_t> objectBytes;
     std::vector<std::string> fileNames;
     // Reading this offer fails, as a GetData that returns an error.
@@ -29,6 +32,9 @@ struct HeadlessDataContents {
 // A new data object offering contents. It counts as a reference handed out (the clipboard
 // state's referencesOut) until released.
 DataObject* NewDataObject(HeadlessDataContents contents);
+
+// The block a read of offer gives.
+std::vector<uint8_t> OfferedBlock(const HeadlessOffer& offer);
 
 // The contents of a data object that NewDataObject made; null for any other handle.
 HeadlessDataContents* ContentsOf(DataObject* data);

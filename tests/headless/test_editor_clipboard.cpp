@@ -70,7 +70,7 @@ Bytes ClipboardBlock(ClipboardFormat format)
         platform::headless::ContentsOf(platform::headless::Clipboard().offered);
     if (contents == nullptr) return {};
     for (const HeadlessOffer& offer : contents->offers)
-        if (offer.format.format == format) return offer.block;
+        if (offer.format.format == format) return platform::headless::OfferedBlock(offer);
     return {};
 }
 

@@ -4,6 +4,8 @@
 // form, and the release when an editor goes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "editor/clipboard/win32/QzHDataObject.h"
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
 #include "platform/Clipboard.h"
+#include "platform/win32/ComObject.h"
 #include "platform/win32/OleHandles.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/TextDataObject.h"
@@ -313,7 +316,7 @@ HBITMAP SmallBitmap()
     return ::CreateBitmap(2, 2, 1, 32, pixels);
 }
 
-TEST_F(EditorOleClipboardTest, BitmapAndPaletteBecomeTheirFiles)
+TEST_F(EditorOleClipboardTest, ABitmapBecomesABitmapFile)
 {
     EditorWindow editor;
     PutFromOutside(CF_BITMAP, SmallBitmap());
@@ -328,19 +331,75 @@ TEST_F(EditorOleClipboardTest, BitmapAndPaletteBecomeTheirFiles)
     EXPECT_EQ(bmp[1], 'M');
     EXPECT_EQ(bmp[2] | bmp[3] << 8 | bmp[4] << 16, static_cast<int>(bmp.size()));
     EXPECT_EQ(bmp[14], 40) << "an info header follows the file header";
+}
 
+// A data object offering one GDI object, as a program that puts a palette on the clipboard does
+// (Wine's own clipboard object offers a palette in no medium it can give).
+class GdiDataObject final : public platform::win32::ComObject<IDataObject> {
+public:
+    GdiDataObject(CLIPFORMAT format, HGDIOBJ object) : format_(format), object_(object) {}
+    ~GdiDataObject() override { ::DeleteObject(object_); }
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
+    {
+        if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+        *medium = STGMEDIUM{};
+        medium->tymed = TYMED_GDI;
+        medium->hBitmap = static_cast<HBITMAP>(object_);
+        // The reader's release drops this reference instead of deleting the object.
+        medium->pUnkForRelease = this;
+        AddRef();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
+    {
+        return format != nullptr && format->cfFormat == format_ && (format->tymed & TYMED_GDI)
+                   ? S_OK
+                   : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC** formats) override
+    {
+        FORMATETC offered{format_, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+        return ::SHCreateStdEnumFmtEtc(1, &offered, formats);
+    }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override
+    {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override
+    {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+
+private:
+    CLIPFORMAT format_;
+    HGDIOBJ object_;
+};
+
+TEST_F(EditorOleClipboardTest, APaletteOfTwoEntriesGivesTwelveBytes)
+{
     LOGPALETTE* logPalette =
         static_cast<LOGPALETTE*>(std::calloc(1, sizeof(LOGPALETTE) + sizeof(PALETTEENTRY)));
     logPalette->palVersion = 0x300;
     logPalette->palNumEntries = 2;
     logPalette->palPalEntry[0] = PALETTEENTRY{1, 2, 3, 0};
     logPalette->palPalEntry[1] = PALETTEENTRY{4, 5, 6, 0};
-    const HPALETTE palette = ::CreatePalette(logPalette);
+    const ComOwner<GdiDataObject> data(new GdiDataObject(CF_PALETTE, ::CreatePalette(logPalette)));
     std::free(logPalette);
-    PutFromOutside(CF_PALETTE, palette);
-    EditorWindow other;
-    ASSERT_TRUE(other->PasteFromClipboard()) << "the palette is the one format offered";
-    EXPECT_EQ(EditorBytes(*other), Bytes({0x00, 0x03, 2, 0, 1, 2, 3, 0, 4, 5, 6, 0}));
+    EditorWindow editor;
+    platform::DataObject* handle = platform::win32::ToHandle(data.get());
+    platform::DropEffect effect = platform::kDropEffectCopy;
+    ASSERT_TRUE(editor->FindAcceptedFormat(handle, TQzHDataRoute::Paste, effect));
+    ASSERT_TRUE(editor->InsertFromDataObject(handle, TQzHDataRoute::Paste, effect, {}));
+    EXPECT_EQ(EditorBytes(*editor), Bytes({0x00, 0x03, 2, 0, 1, 2, 3, 0, 4, 5, 6, 0}));
+    EXPECT_EQ(data->References(), 1) << "the medium was released";
 }
 
 } // namespace
