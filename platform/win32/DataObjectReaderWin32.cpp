@@ -136,23 +136,6 @@ void ReadMetafilePicture(const LockedBlock& picture, ReceivedMedium& received)
     }
 }
 
-// The medium a standard format travels in. Some data objects (Wine's clipboard, for a palette)
-// enumerate a format with no medium at all; it is asked for in this one.
-DWORD UsualMedium(ClipboardFormat format)
-{
-    switch (format) {
-    case CF_BITMAP:
-    case CF_PALETTE:
-        return TYMED_GDI;
-    case CF_METAFILEPICT:
-        return TYMED_MFPICT;
-    case CF_ENHMETAFILE:
-        return TYMED_ENHMF;
-    default:
-        return TYMED_HGLOBAL;
-    }
-}
-
 } // namespace
 
 std::vector<OfferedFormat> OfferedFormats(DataObject* data)
@@ -174,9 +157,8 @@ std::vector<OfferedFormat> OfferedFormats(DataObject* data)
 bool ReadOfferedFormat(DataObject* data, const OfferedFormat& format,
                        const std::function<void(const ReceivedMedium&)>& use)
 {
-    const DWORD media = format.media != 0 ? format.media : UsualMedium(format.format);
     FORMATETC request{static_cast<CLIPFORMAT>(format.format), nullptr, format.aspect, format.index,
-                      media};
+                      format.media};
     HeldMedium held;
     if (data == nullptr || FAILED(win32::ToCom(data)->GetData(&request, &held.medium))) {
         return false;

@@ -113,12 +113,18 @@ TEST(QzHDataObject, SetDataTakesThePerformedDropEffect)
         ::GlobalUnlock(medium.hGlobal);
         return medium;
     };
+    FORMATETC performed =
+        Request(static_cast<CLIPFORMAT>(QzHClipboardFormats().performedDropEffect));
+    STGMEDIUM tooSmall{};
+    tooSmall.tymed = TYMED_HGLOBAL;
+    tooSmall.hGlobal = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2);
+    EXPECT_EQ(data->SetData(&performed, &tooSmall, TRUE), E_INVALIDARG)
+        << "a block shorter than the effect is not read past its end";
+    EXPECT_FALSE(data->Data().EffectReported());
     FORMATETC text = Request(CF_TEXT);
     STGMEDIUM other = effectBlock(DROPEFFECT_COPY);
     EXPECT_EQ(data->SetData(&text, &other, TRUE), E_NOTIMPL);
     EXPECT_FALSE(data->Data().EffectReported());
-    FORMATETC performed =
-        Request(static_cast<CLIPFORMAT>(QzHClipboardFormats().performedDropEffect));
     STGMEDIUM move = effectBlock(DROPEFFECT_MOVE);
     EXPECT_EQ(data->SetData(&performed, &move, TRUE), S_OK);
     EXPECT_TRUE(data->Data().EffectReported());
