@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/QzHMemoryStream.h"
+#include "PatternedDocument.h"
 #include "editor/QzHexEditorEx.h"
 #include "platform/RecordingWindow.h"
 #include "platform/headless/HeadlessClipboard.h"
@@ -40,19 +40,6 @@ double PeakResidentMiB()
     return static_cast<double>(usage.ru_maxrss) * 1024.0 / kMiB;
 }
 
-void Load(TQzHexEditorEx& editor, int32_t size)
-{
-    TQzHMemoryStream stream;
-    std::vector<uint8_t> chunk(1 << 20);
-    for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<uint8_t>(i * 7);
-    for (int32_t left = size; left > 0;) {
-        const int32_t count = std::min<int32_t>(left, static_cast<int32_t>(chunk.size()));
-        stream.Write(chunk.data(), count);
-        left -= count;
-    }
-    editor.LoadFromStream(stream);
-}
-
 void BM_CopyPasteOwnFormat(benchmark::State& state)
 {
     const auto size = static_cast<int32_t>(state.range(0));
@@ -63,7 +50,7 @@ void BM_CopyPasteOwnFormat(benchmark::State& state)
         editor.CreateHandle(std::make_unique<platform::RecordingWindow>(editor), 0);
         editor.SetBounds({0, 0, 800, 600});
         editor.SetInsertMode(true);
-        Load(editor, size);
+        LoadPatternedDocument(editor, size);
         const Clock::time_point start = Clock::now();
         editor.SelectAll();
         editor.CopyToClipboard();

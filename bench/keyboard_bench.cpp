@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/QzHMemoryStream.h"
+#include "PatternedDocument.h"
 #include "editor/QzHexEditorEx.h"
 #include "platform/RecordingWindow.h"
 
@@ -38,15 +38,7 @@ public:
         window = port.get();
         editor.CreateHandle(std::move(port), 0);
         editor.SetBounds({0, 0, 800, 600});
-        TQzHMemoryStream stream;
-        std::vector<uint8_t> chunk(1 << 20);
-        for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<uint8_t>(i * 7);
-        for (int32_t left = size; left > 0;) {
-            const int32_t count = std::min<int32_t>(left, static_cast<int32_t>(chunk.size()));
-            stream.Write(chunk.data(), count);
-            left -= count;
-        }
-        editor.LoadFromStream(stream);
+        LoadPatternedDocument(editor, size);
     }
 
     void PlaceOnFirstDigit(int32_t offset)
