@@ -16,11 +16,13 @@ constexpr int32_t kCheckBoxHeight = 17;
 
 int32_t rememberedChoice = -1;
 
-FormControl MakeControl(FormControlKind kind, int32_t id, Rect bounds, std::string text = {})
+FormControl MakeControl(FormControlKind kind, int32_t id, std::string name, Rect bounds,
+                        std::string text = {})
 {
     FormControl control;
     control.kind = kind;
     control.id = id;
+    control.name = std::move(name);
     control.bounds = bounds;
     control.text = std::move(text);
     return control;
@@ -76,25 +78,25 @@ FormDescription FormatSelDialogForm(const std::vector<ClipboardFormat>& formats,
     const int32_t listHeight = height - kButtonHeight - kCheckBoxHeight - 24;
 
     FormControl list =
-        MakeControl(FormControlKind::ListBox, kFormatList, {0, 0, width, listHeight});
+        MakeControl(FormControlKind::ListBox, kFormatList, "FormatList", {0, 0, width, listHeight});
     for (const ClipboardFormat format : formats)
         list.items.push_back(ClipboardFormatDisplayName(format));
     list.itemIndex = PreselectedItem(formats);
     const bool text = IsTextFormat(formats[static_cast<size_t>(list.itemIndex)]);
 
-    FormControl check = MakeControl(FormControlKind::CheckBox, kHexTextBox,
+    FormControl check = MakeControl(FormControlKind::CheckBox, kHexTextBox, "HexTextBox",
                                     {16, checkTop, width, checkTop + kCheckBoxHeight}, "Hex Text");
     check.checked = hexText;
     check.enabled = text;
     FormControl ok =
-        MakeControl(FormControlKind::Button, kOkButton,
+        MakeControl(FormControlKind::Button, kOkButton, "OKButton",
                     {16, buttonTop, 16 + buttonWidth, buttonTop + kButtonHeight}, "OK");
     ok.modalResult = ModalResult::Ok;
     ok.isDefault = true;
     ok.enabled = !formats.empty();
     const int32_t cancelLeft = width - buttonWidth - 16;
     FormControl cancel = MakeControl(
-        FormControlKind::Button, kCancelButton,
+        FormControlKind::Button, kCancelButton, "CancelButton",
         {cancelLeft, buttonTop, cancelLeft + buttonWidth, buttonTop + kButtonHeight}, "Cancel");
     cancel.modalResult = ModalResult::Cancel;
     form.controls = {list, check, ok, cancel};
