@@ -46,6 +46,12 @@ using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& k
 class TQzHNavigationKeys;
 class TQzHTypingKeys;
 
+// A client point as the mouse handling uses it, and the grid cell under it ((-1, -1) for none).
+struct TQzHMousePoint {
+    platform::Point point;
+    platform::GridCoord cell;
+};
+
 // The bytes that the selection operations act on, start to end (exclusive), and the cell from
 // which the caret is placed after they are removed.
 struct TQzHSelectionRange {
@@ -234,6 +240,9 @@ public:
     // Moves the system caret to client pixels (x, y) while the editor has the focus.
     void PlaceCaret(int32_t x, int32_t y);
     void RebuildCaret();
+    // Moves the caret to the top-left of its cell, or parks it at (-50, -50) while the cell is
+    // not in view.
+    void PlaceCaretOnItsCell() { caret_.PlaceOnCell(Col(), Row()); }
 
     // ---- Editing operations.
     // The undoable operations first ask PrepareChange; a refused change leaves everything as it
@@ -330,6 +339,23 @@ public:
     void MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                  int32_t y) override;
     bool MouseWheel(platform::ShiftState shift, int32_t delta, platform::Point point) override;
+    bool MouseWheelDown(platform::ShiftState shift, platform::Point point) override;
+    bool MouseWheelUp(platform::ShiftState shift, platform::Point point) override;
+    // The grid's auto-scroll timer and the scroll bars, through the chain as well.
+    void Timer(uint32_t id) override;
+    void Scroll(platform::ScrollBarKind bar, platform::ScrollCode code, int32_t position) override;
+
+    // Mouse queries, in client pixels.
+    // The point and its cell; in insert mode a point more than one character width into the
+    // double-width last cell of a data row is moved to the first character cell of the next row
+    // (the append side of the row's end), its column reported as the pane separator's.
+    TQzHMousePoint AdjustMousePoint(int32_t x, int32_t y) const;
+    // True when the point lies on a data cell whose byte is selected.
+    bool IsPointInSelection(int32_t x, int32_t y) const;
+    // IsPointInSelection at the pointer's current position.
+    bool IsMouseOverSelection() const;
+    // True over the offset gutter (column 0) or the ruler (row 0).
+    bool IsPointInGutterOrRuler(int32_t x, int32_t y) const;
 
     // Grid hooks.
     bool SelectCell(int32_t col, int32_t row) override;

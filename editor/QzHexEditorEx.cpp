@@ -1,6 +1,7 @@
 #include "editor/QzHexEditorEx.h"
 
 #include "editor/QzHExceptions.h"
+#include "editor/input/TQzHMouseSelection.h"
 #include "editor/input/TQzHShortcutKeys.h"
 #include "platform/FileSystem.h"
 
@@ -9,6 +10,10 @@ TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font())
     auto shortcuts = std::make_unique<TQzHShortcutKeys>(*this);
     shortcutKeys_ = shortcuts.get();
     InputChain().Install(TQzHInputRole::Shortcuts, std::move(shortcuts));
+    // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
+    TQzHMouseSwitches mouse{[this] { return zoomOnWheel_; }, [this] { return oleDragDrop_; }};
+    InputChain().Install(TQzHInputRole::MouseSelection,
+                         std::make_unique<TQzHMouseSelection>(*this, std::move(mouse)));
 }
 
 bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)

@@ -2,6 +2,7 @@
 #include "editor/QzHexEditor.h"
 #include "editor/input/TQzHEditingKeys.h"
 #include "editor/input/TQzHGridInput.h"
+#include "editor/input/TQzHMouseSelection.h"
 #include "editor/input/TQzHNavigationKeys.h"
 #include "editor/input/TQzHTypingKeys.h"
 
@@ -16,6 +17,7 @@ void TCustomQzHexEditor::InstallInput()
     auto typing = std::make_unique<TQzHTypingKeys>(*this);
     typingKeys_ = typing.get();
     inputChain_.Install(TQzHInputRole::Typing, std::move(typing));
+    inputChain_.Install(TQzHInputRole::MouseSelection, std::make_unique<TQzHMouseSelection>(*this));
     inputChain_.Install(TQzHInputRole::Grid, std::make_unique<TQzHGridInput>(*this));
 }
 
@@ -74,4 +76,24 @@ void TCustomQzHexEditor::MouseUp(MouseButton button, ShiftState shift, int32_t x
 bool TCustomQzHexEditor::MouseWheel(ShiftState shift, int32_t delta, Point point)
 {
     return inputChain_.MouseWheel(shift, delta, point);
+}
+
+bool TCustomQzHexEditor::MouseWheelDown(ShiftState shift, Point point)
+{
+    return inputChain_.MouseWheelDown(shift, point);
+}
+
+bool TCustomQzHexEditor::MouseWheelUp(ShiftState shift, Point point)
+{
+    return inputChain_.MouseWheelUp(shift, point);
+}
+
+void TCustomQzHexEditor::Timer(uint32_t id)
+{
+    inputChain_.Timer(id);
+}
+
+void TCustomQzHexEditor::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
+{
+    inputChain_.Scroll(bar, code, position);
 }

@@ -36,3 +36,25 @@ bool TQzHGridInput::MouseWheel(ShiftState shift, int32_t delta, Point point)
 {
     return grid_.CellGrid::MouseWheel(shift, delta, point);
 }
+
+bool TQzHGridInput::MouseWheelDown(ShiftState shift, Point point)
+{
+    return grid_.CellGrid::MouseWheelDown(shift, point);
+}
+
+bool TQzHGridInput::MouseWheelUp(ShiftState shift, Point point)
+{
+    return grid_.CellGrid::MouseWheelUp(shift, point);
+}
+
+bool TQzHGridInput::Timer(uint32_t id)
+{
+    grid_.CellGrid::Timer(id);
+    return true;
+}
+
+bool TQzHGridInput::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
+{
+    grid_.CellGrid::Scroll(bar, code, position);
+    return true;
+}

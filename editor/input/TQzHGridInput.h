@@ -1,5 +1,6 @@
-// The last link of the input chain: the cell grid's own key, mouse and wheel handling (moving
-// the current cell, the selecting state, the click report). It consumes what the grid acts on.
+// The last link of the input chain: the cell grid's own key, mouse, wheel, timer and scroll-bar
+// handling (moving the current cell, the selecting state and its auto-scroll, the click report).
+// It consumes what the grid acts on.
 #pragma once
 
 #include "editor/input/TQzHInputController.h"
@@ -17,6 +18,10 @@ public:
     bool MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                  int32_t y) override;
     bool MouseWheel(platform::ShiftState shift, int32_t delta, platform::Point point) override;
+    bool MouseWheelDown(platform::ShiftState shift, platform::Point point) override;
+    bool MouseWheelUp(platform::ShiftState shift, platform::Point point) override;
+    bool Timer(uint32_t id) override;
+    bool Scroll(platform::ScrollBarKind bar, platform::ScrollCode code, int32_t position) override;
 
 private:
     // The grid's handlers by qualified call, so that a control deriving from the grid and

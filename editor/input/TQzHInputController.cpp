@@ -36,3 +36,23 @@ bool TQzHInputController::MouseWheel(ShiftState shift, int32_t delta, Point poin
 {
     return next_ != nullptr && next_->MouseWheel(shift, delta, point);
 }
+
+bool TQzHInputController::MouseWheelDown(ShiftState shift, Point point)
+{
+    return next_ != nullptr && next_->MouseWheelDown(shift, point);
+}
+
+bool TQzHInputController::MouseWheelUp(ShiftState shift, Point point)
+{
+    return next_ != nullptr && next_->MouseWheelUp(shift, point);
+}
+
+bool TQzHInputController::Timer(uint32_t id)
+{
+    return next_ != nullptr && next_->Timer(id);
+}
+
+bool TQzHInputController::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
+{
+    return next_ != nullptr && next_->Scroll(bar, code, position);
+}

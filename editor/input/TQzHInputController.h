@@ -8,6 +8,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Input.h"
+#include "platform/ScrollBar.h"
 
 class TQzHInputController {
 public:
@@ -26,6 +27,11 @@ public:
     virtual bool MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                          int32_t y);
     virtual bool MouseWheel(platform::ShiftState shift, int32_t delta, platform::Point point);
+    // One notch of the wheel, as the control splits a rotation.
+    virtual bool MouseWheelDown(platform::ShiftState shift, platform::Point point);
+    virtual bool MouseWheelUp(platform::ShiftState shift, platform::Point point);
+    virtual bool Timer(uint32_t id);
+    virtual bool Scroll(platform::ScrollBarKind bar, platform::ScrollCode code, int32_t position);
 
 private:
     TQzHInputController* next_ = nullptr;
