@@ -198,7 +198,9 @@ bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
 bool TCustomQzHexEditor::AcceptCaretMove(int32_t col, int32_t row)
 {
     const platform::ShiftState shift = CurrentShiftState();
-    const bool leftButton = (shift & platform::kShiftLeftButton) != 0;
+    // The selecting state's last move runs from the release, when the button is already up: it
+    // still belongs to the press.
+    const bool leftButton = (shift & platform::kShiftLeftButton) != 0 || Selecting();
     if ((shift & platform::kShiftShift) == 0 && !leftButton) CancelSelection(true);
 
     const int32_t target = OffsetAtCell(col, row).offset;

@@ -54,34 +54,19 @@ INPUT KeyInput(WORD code, bool extended, bool up)
 // reverse order.
 void SendChord(const std::vector<WORD>& modifiers, NamedKey key)
 {
-    std::vector<INPUT> inputs;
-    for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false, false));
-    inputs.push_back(KeyInput(key.code, key.extended, false));
-    inputs.push_back(KeyInput(key.code, key.extended, true));
-    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
-        inputs.push_back(KeyInput(*modifier, false, true));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendModifiers(modifiers, false);
+    INPUT inputs[2] = {KeyInput(key.code, key.extended, false),
+                       KeyInput(key.code, key.extended, true)};
+    SendInput(2, inputs, sizeof(INPUT));
+    SendModifiers(modifiers, true);
 }
 
 // KEYS: modifiers and a key name joined by '+', in any case: a named key or one letter or digit.
 void ParseKeyChord(const std::string& chord, std::vector<WORD>& modifiers, NamedKey& key)
 {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t plus; (plus = chord.find('+', start)) != std::string::npos; start = plus + 1)
-        parts.push_back(Lower(chord.substr(start, plus - start)));
-    parts.push_back(Lower(chord.substr(start)));
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i] == "shift")
-            modifiers.push_back(VK_SHIFT);
-        else if (parts[i] == "ctrl")
-            modifiers.push_back(VK_CONTROL);
-        else if (parts[i] == "alt")
-            modifiers.push_back(VK_MENU);
-        else
-            throw ScriptError("not a modifier: " + parts[i]);
-    }
-    const std::string& name = parts.back();
+    const size_t lastPlus = chord.rfind('+');
+    if (lastPlus != std::string::npos) modifiers = ParseModifiers(chord.substr(0, lastPlus));
+    const std::string name = Lower(chord.substr(lastPlus == std::string::npos ? 0 : lastPlus + 1));
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
         key = {static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0]))), false};
         return;
@@ -89,14 +74,6 @@ void ParseKeyChord(const std::string& chord, std::vector<WORD>& modifiers, Named
     const auto named = KeyNames().find(name);
     if (named == KeyNames().end()) throw ScriptError("not a key name: " + name);
     key = named->second;
-}
-
-// The page window in front and the editor focused, so that keyboard input reaches it.
-void FocusEditor(HWND editor)
-{
-    SetForegroundWindow(PageWindow());
-    if (GetFocus() != editor) SetFocus(editor);
-    PumpUntilIdle();
 }
 
 void TypeCharacter(char character)
@@ -122,6 +99,40 @@ void TypeCharacter(char character)
 }
 
 } // namespace
+
+std::vector<WORD> ParseModifiers(const std::string& text)
+{
+    std::vector<WORD> modifiers;
+    size_t start = 0;
+    for (size_t end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find('+', start);
+        const std::string name = Lower(text.substr(start, end - start));
+        if (name == "shift")
+            modifiers.push_back(VK_SHIFT);
+        else if (name == "ctrl")
+            modifiers.push_back(VK_CONTROL);
+        else if (name == "alt")
+            modifiers.push_back(VK_MENU);
+        else
+            throw ScriptError("not a modifier: " + name);
+    }
+    return modifiers;
+}
+
+void SendModifiers(const std::vector<WORD>& modifiers, bool release)
+{
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false, release));
+    if (release) std::reverse(inputs.begin(), inputs.end());
+    if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void FocusEditor(HWND editor)
+{
+    SetForegroundWindow(PageWindow());
+    if (GetFocus() != editor) SetFocus(editor);
+    PumpUntilIdle();
+}
 
 void FocusStatement(PluginModule&, const Args& args)
 {

@@ -4,7 +4,17 @@
 #include "host/PluginModule.h"
 #include "host/StatementArgs.h"
 
+#include <string>
+#include <vector>
+
 namespace host {
+
+// MODIFIERS: shift, ctrl and alt joined by '+', in any case; their virtual keys in that order.
+std::vector<WORD> ParseModifiers(const std::string& text);
+// Presses the modifiers in order, or releases them in reverse order, through real input.
+void SendModifiers(const std::vector<WORD>& modifiers, bool release);
+// The page window in front and the editor focused, so that keyboard and wheel input reach it.
+void FocusEditor(HWND editor);
 
 // Focus OBJECT: SetFocus on the editor window; the caret stays where it is.
 void FocusStatement(PluginModule& plugin, const Args& args);

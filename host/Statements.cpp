@@ -3,6 +3,7 @@
 #include "host/ClipboardStatements.h"
 #include "host/DialogStatements.h"
 #include "host/KeyStatements.h"
+#include "host/MouseStatements.h"
 #include "host/StatementArgs.h"
 #include "host/WindowStatements.h"
 
@@ -224,6 +225,12 @@ const std::map<std::string, Statement>& StatementTable()
         {"OnDialog", OnDialogStatement},
         {"Wait", WaitStatement},
         {"ClipboardFormats", ClipboardFormatsStatement},
+        {"Drag", DragStatement},
+        {"DragHold", DragHoldStatement},
+        {"Wheel", WheelStatement},
+        {"ScrollTo", ScrollToStatement},
+        {"Pointer", PointerStatement},
+        {"Caret", CaretStatement},
     };
     return table;
 }

@@ -11,14 +11,6 @@ namespace {
 
 constexpr UINT kHostControlMessage = 0x04FA;
 
-void SendMouse(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
-
 // A real left click at a client point of the editor window.
 void ClickAt(HWND editor, POINT point)
 {
@@ -29,6 +21,21 @@ void ClickAt(HWND editor, POINT point)
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpUntilIdle();
+}
+
+// The width of the automatic gutter under the default offset format "-!10:0x|": "0x", the hex
+// digits of the last row's first offset, one more character, and 20 pixels. The row count comes
+// from the vertical scroll bar, whose range counts the data rows (its maximum is the last one's).
+int AutomaticGutterWidth(HWND editor, int w, int bytesPerRow)
+{
+    SCROLLINFO rows{};
+    rows.cbSize = sizeof rows;
+    rows.fMask = SIF_RANGE;
+    if (!GetScrollInfo(editor, SB_VERT, &rows)) throw ScriptError("the editor has no row range");
+    char digits[16];
+    const int count =
+        std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(rows.nMax) * bytesPerRow);
+    return (2 + count + 1) * w + 20;
 }
 
 // The width of "w" and the height of "yY" in the editor's default font, measured here on our
@@ -49,6 +56,22 @@ SIZE MeasureEditorFont(HWND window)
 }
 
 } // namespace
+
+void SendMouse(DWORD flags, DWORD data)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.mouseData = data;
+    SendInput(1, &input, sizeof input);
+}
+
+void MovePointerTo(HWND window, POINT client)
+{
+    ClientToScreen(window, &client);
+    SetCursorPos(client.x, client.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+}
 
 HWND ObjectWindow(const std::string& name)
 {
@@ -86,18 +109,19 @@ void ClickStatement(PluginModule&, const Args& args)
 }
 
 // The middle of byte OFFSET's first digit cell in an editor with the ruler on, not scrolled,
-// laid out with the given bytes per row, bytes per column and gutter width. In client pixels:
-// the gutter, a 6-pixel spacer, digit cells w wide with a w gap after every group, a ruler row
-// of row height + 3, data rows of row height ("yY" + 2).
+// laid out with the given bytes per row, bytes per column and gutter width (-1: automatic). In
+// client pixels: the gutter, a 6-pixel spacer, digit cells w wide with a w gap after every group,
+// a ruler row of row height + 3, data rows of row height ("yY" + 2).
 void ClickByteStatement(PluginModule&, const Args& args)
 {
     NeedArgs(args, 5, 5, "ClickByte OBJECT OFFSET BYTESPERROW BYTESPERCOLUMN GUTTERWIDTH");
     HWND editor = EditorWindow(args[0]);
     const int offset = ParseInt(args[1], "OFFSET"), perRow = ParseInt(args[2], "BYTESPERROW");
     const int perColumn = ParseInt(args[3], "BYTESPERCOLUMN");
-    const int gutter = ParseInt(args[4], "GUTTERWIDTH");
     const SIZE font = MeasureEditorFont(editor);
     const int w = font.cx, rowHeight = font.cy + 2, byte = offset % perRow;
+    int gutter = ParseInt(args[4], "GUTTERWIDTH");
+    if (gutter == -1) gutter = AutomaticGutterWidth(editor, w, perRow);
     const int x = gutter + 6 + 2 * byte * w + (byte / perColumn) * w + w / 2;
     const int y = rowHeight + 3 + (offset / perRow) * rowHeight + rowHeight / 2;
     ClickAt(editor, {x, y});

@@ -12,6 +12,10 @@ HWND ObjectWindow(const std::string& name);
 HWND EditorWindow(const std::string& name);
 // Lets input travel through the X server and Wine, dispatching until nothing more arrives.
 void PumpUntilIdle();
+// One real mouse input (SendInput) of the MOUSEEVENTF_* flags, with data for the wheel.
+void SendMouse(DWORD flags, DWORD data = 0);
+// Puts the pointer on a client point of window and sends a real move there.
+void MovePointerTo(HWND window, POINT client);
 
 // Message OBJECT CODE WPARAM [FILE.bmp]: sends the control message; WPARAM "dc" passes a memory
 // DC of the editor's size, saved to FILE.bmp afterwards. Prints the message's result.
@@ -19,7 +23,8 @@ void MessageStatement(PluginModule& plugin, const Args& args);
 // Click OBJECT X Y: a real left click at client pixel (X, Y) of the editor window.
 void ClickStatement(PluginModule& plugin, const Args& args);
 // ClickByte OBJECT OFFSET BYTESPERROW BYTESPERCOLUMN GUTTERWIDTH: a real click on the byte's
-// first digit cell, computed from the layout values and the font as measured by the host.
+// first digit cell, computed from the layout values and the font as measured by the host;
+// GUTTERWIDTH -1 is the automatic width of the default offset format.
 void ClickByteStatement(PluginModule& plugin, const Args& args);
 // Resize OBJECT WIDTH HEIGHT: resizes the rectangle's window.
 void ResizeStatement(PluginModule& plugin, const Args& args);

@@ -40,6 +40,15 @@ TEST_F(AutoScroll, ATickOverAPartlyVisibleRowScrollsAndExtendsTheSelection)
     EXPECT_EQ(Selection(), (Range{0, 34 * 16}));
 }
 
+TEST_F(AutoScroll, TheReleaseAfterTicksKeepsTheSelection)
+{
+    Tick({press.x, 596});
+    Release({press.x, 596});
+    EXPECT_FALSE(editor.Selecting());
+    EXPECT_EQ(Selection(), (Range{0, At().offset}));
+    EXPECT_GE(At().offset, 33 * 16);
+}
+
 TEST_F(AutoScroll, ATickWithThePointerOffEveryCellIsIgnored)
 {
     // Without the filter the grid would scroll toward both: they lie below the last full row.

@@ -53,6 +53,17 @@ TEST_P(Drags, SelectFromThePressedByteToTheByteUnderTheRelease)
 
 INSTANTIATE_TEST_SUITE_P(Mouse, Drags, testing::ValuesIn(kDragCases));
 
+// The grid moves to the release point's cell once more, after the button went up.
+TEST_F(MouseTest, AReleaseOnAnotherCellThanTheLastMoveExtendsTheSelectionThere)
+{
+    Load(100);
+    Press(PointOn({18, Cell::First}));
+    Move(PointOn({40, Cell::First}));
+    Release(PointOn({50, Cell::Second}));
+    EXPECT_EQ(Selection(), (Range{18, 50}));
+    EXPECT_EQ(At(), (Position{50, Cell::Second}));
+}
+
 TEST_F(MouseTest, APressOnTheSelectionNeitherMovesTheCaretNorStartsSelecting)
 {
     Load(100);
