@@ -15,50 +15,13 @@
 // The editor runs on the headless backend: invalidations are recorded, nothing is painted.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "PatternedDocument.h"
-#include "editor/QzHexEditorEx.h"
-#include "platform/RecordingWindow.h"
+#include "BenchEditor.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// An editor on a recording window with size bytes loaded.
-class BenchEditor {
-public:
-    explicit BenchEditor(int32_t size)
-    {
-        auto port = std::make_unique<platform::RecordingWindow>(editor);
-        window = port.get();
-        editor.CreateHandle(std::move(port), 0);
-        editor.SetBounds({0, 0, 800, 600});
-        LoadPatternedDocument(editor, size);
-    }
-
-    void PlaceOnFirstDigit(int32_t offset)
-    {
-        const platform::GridCoord cell = editor.CellAtOffset(offset, false);
-        editor.MoveCurrentCell(cell.col, cell.row);
-    }
-
-    // Seconds taken by fn.
-    template <typename Fn>
-    static double Time(Fn fn)
-    {
-        const Clock::time_point start = Clock::now();
-        fn();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
-    TQzHexEditorEx editor;
-    platform::RecordingWindow* window = nullptr; // owned by the editor
-};
 
 void BM_TypeDigitOverwrite(benchmark::State& state)
 {

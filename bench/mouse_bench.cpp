@@ -15,40 +15,17 @@
 // which keeps the operations of one paint (cleared, untimed, after each).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "editor/QzHMemoryStream.h"
-#include "editor/QzHexEditorEx.h"
+#include "BenchEditor.h"
 #include "platform/RecordingCanvas.h"
-#include "platform/RecordingWindow.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// An editor of 800 x 600 pixels on a recording window with size bytes loaded, focused.
-class BenchEditor {
+// A bench editor with the focus, which paints its whole client area into a recording canvas.
+class PaintingEditor : public BenchEditor {
 public:
-    explicit BenchEditor(int32_t size)
-    {
-        auto port = std::make_unique<platform::RecordingWindow>(editor);
-        window = port.get();
-        editor.CreateHandle(std::move(port), 0);
-        editor.SetBounds({0, 0, 800, 600});
-        TQzHMemoryStream stream;
-        std::vector<uint8_t> chunk(1 << 20);
-        for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<uint8_t>(i * 7);
-        for (int32_t left = size; left > 0;) {
-            const int32_t count = std::min<int32_t>(left, static_cast<int32_t>(chunk.size()));
-            stream.Write(chunk.data(), count);
-            left -= count;
-        }
-        editor.LoadFromStream(stream);
-        window->SetFocus();
-    }
+    explicit PaintingEditor(int32_t size) : BenchEditor(size) { window->SetFocus(); }
 
     void Paint()
     {
@@ -56,23 +33,12 @@ public:
         editor.Paint(canvas, editor.ClientRect());
     }
 
-    // Seconds taken by fn.
-    template <typename Fn>
-    static double Time(Fn fn)
-    {
-        const Clock::time_point start = Clock::now();
-        fn();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
-    TQzHexEditorEx editor;
-    platform::RecordingWindow* window = nullptr; // owned by the editor
     platform::RecordingCanvas canvas;
 };
 
 void BM_RepaintAfterScrollRow(benchmark::State& state)
 {
-    BenchEditor bench(static_cast<int32_t>(state.range(0)));
+    PaintingEditor bench(static_cast<int32_t>(state.range(0)));
     int64_t scrolled = 0;
     for (auto _ : state) {
         // Down and back up, so that the small document always has a row to scroll to.
@@ -88,7 +54,7 @@ void BM_RepaintAfterScrollRow(benchmark::State& state)
 
 void BM_AutoScrollTick(benchmark::State& state)
 {
-    BenchEditor bench(static_cast<int32_t>(state.range(0)));
+    PaintingEditor bench(static_cast<int32_t>(state.range(0)));
     const platform::Rect first = bench.editor.CellRect(2, 2);
     const platform::Point lastRow{first.left + 2, bench.editor.ClientHeight() - 2};
     auto press = [&] {
@@ -119,7 +85,7 @@ void BM_AutoScrollTick(benchmark::State& state)
 
 void BM_CtrlEndAndPaint(benchmark::State& state)
 {
-    BenchEditor bench(static_cast<int32_t>(state.range(0)));
+    PaintingEditor bench(static_cast<int32_t>(state.range(0)));
     bench.window->SetShiftState(platform::kShiftCtrl);
     for (auto _ : state) {
         platform::KeyCode end = platform::kKeyEnd;

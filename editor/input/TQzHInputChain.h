@@ -6,7 +6,8 @@
 //   Shortcuts       the extended editor's clipboard, undo and select-all keys (its Navigate
 //                   override: asked only for what Navigation left)
 //   Typing          hex digits and characters typed into the panes
-//   MouseSelection  presses, drags, the wheel and its zoom
+//   MouseSelection  presses, drags, the wheel and its zoom, the auto-scroll ticks and the caret
+//                   after scroll-bar scrolling
 //   Drop            the start of a drag of the selection
 //   Grid            the cell grid's own handling; always present, always last
 //

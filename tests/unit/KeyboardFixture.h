@@ -13,6 +13,7 @@
 #include "editor/QzHexEditorEx.h"
 #include "platform/RecordingWindow.h"
 #include "tests/support/EditorBytes.h"
+#include "tests/support/RecordingEditor.h"
 
 namespace keyboard_test {
 
@@ -34,21 +35,10 @@ inline void PrintTo(const Position& position, std::ostream* out)
 
 class KeyboardTest : public testing::Test {
 protected:
-    KeyboardTest()
-    {
-        auto port = std::make_unique<platform::RecordingWindow>(editor);
-        window = port.get();
-        editor.CreateHandle(std::move(port), 0);
-        editor.SetBounds({0, 0, 800, 600});
-    }
+    KeyboardTest() : window(OpenRecordingWindow(editor)) {}
 
     // count bytes 0, 1, 2, ... (mod 256).
-    void Load(int32_t count)
-    {
-        std::vector<uint8_t> bytes(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-        LoadBytes(bytes);
-    }
+    void Load(int32_t count) { LoadBytes(CountingBytes(count)); }
 
     void LoadBytes(const std::vector<uint8_t>& bytes) { ::LoadBytes(editor, bytes); }
 
@@ -98,7 +88,7 @@ protected:
     }
 
     TQzHexEditorEx editor;
-    platform::RecordingWindow* window = nullptr; // owned by the editor
+    platform::RecordingWindow* window; // owned by the editor
 };
 
 } // namespace keyboard_test

@@ -17,6 +17,7 @@
 #include "platform/RecordingWindow.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/PlatformPrinters.h"
+#include "tests/support/RecordingEditor.h"
 
 namespace mouse_test {
 
@@ -43,21 +44,10 @@ public:
 
 class MouseTest : public testing::Test {
 protected:
-    MouseTest()
-    {
-        auto port = std::make_unique<platform::RecordingWindow>(editor);
-        window = port.get();
-        editor.CreateHandle(std::move(port), 0);
-        editor.SetBounds({0, 0, 800, 600});
-    }
+    MouseTest() : window(OpenRecordingWindow(editor)) {}
 
     // count bytes 0, 1, 2, ... (mod 256).
-    void Load(int32_t count)
-    {
-        std::vector<uint8_t> bytes(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-        LoadBytes(editor, bytes);
-    }
+    void Load(int32_t count) { LoadBytes(editor, CountingBytes(count)); }
 
     platform::GridCoord CellOf(Position position) const
     {
@@ -132,7 +122,7 @@ protected:
     }
 
     MouseEditor editor;
-    platform::RecordingWindow* window = nullptr; // owned by the editor
+    platform::RecordingWindow* window; // owned by the editor
 };
 
 } // namespace mouse_test
