@@ -95,7 +95,9 @@ void PumpUntilIdle()
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
-            any = true;
+            // Timers tick for as long as they run (the dialog driver's does all the time), so
+            // they dispatch but do not count as activity.
+            any = any || message.message != WM_TIMER;
         }
         quietRounds = any ? 0 : quietRounds + 1;
         Sleep(15);

@@ -10,7 +10,8 @@ namespace host {
 HWND ObjectWindow(const std::string& name);
 // The editor attached to the object: the rectangle's child window.
 HWND EditorWindow(const std::string& name);
-// Lets input travel through the X server and Wine, dispatching until nothing more arrives.
+// Lets input travel through the X server and Wine, dispatching until nothing but timer ticks
+// arrives.
 void PumpUntilIdle();
 // One real mouse input (SendInput) of the MOUSEEVENTF_* flags, with data for the wheel.
 void SendMouse(DWORD flags, DWORD data = 0);
