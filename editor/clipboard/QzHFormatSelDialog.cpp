@@ -70,6 +70,7 @@ FormDescription FormatSelDialogForm(const std::vector<ClipboardFormat>& formats,
     form.caption = kCaption;
     form.clientWidth = screenSize.x / 4;
     form.clientHeight = screenSize.y / 4;
+    form.centeredOnScreen = true;
     const int32_t width = form.clientWidth;
     const int32_t height = form.clientHeight;
     const int32_t buttonWidth = width / 2 - 32;
