@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/QzHExceptions.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 
@@ -25,41 +26,14 @@ constexpr int32_t kCountAt = 14;
 constexpr int32_t kReplacedCountAt = 18;
 constexpr int32_t kTranslationAt = 22;
 
-void PutUint16(uint8_t* at, uint16_t value)
-{
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-}
-
-void PutUint32(uint8_t* at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
 void PutInt32(uint8_t* at, int32_t value)
 {
-    PutUint32(at, static_cast<uint32_t>(value));
-}
-
-uint16_t GetUint16(const uint8_t* at)
-{
-    return static_cast<uint16_t>(at[0] | (at[1] << 8));
-}
-
-uint32_t GetUint32(const uint8_t* at)
-{
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | at[i];
-    }
-    return value;
+    platform::StoreUint32Le(at, static_cast<uint32_t>(value));
 }
 
 int32_t GetInt32(const uint8_t* at)
 {
-    return static_cast<int32_t>(GetUint32(at));
+    return static_cast<int32_t>(platform::LoadUint32Le(at));
 }
 
 std::optional<TQzHUndoKind> KindOfFlags(uint16_t flags)
@@ -167,8 +141,8 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
 
     std::vector<uint8_t> record(static_cast<size_t>(recordSize));
     uint8_t* const at = record.data();
-    PutUint32(at, static_cast<uint32_t>(recordSize));
-    PutUint16(at + kFlagsAt, flags);
+    platform::StoreUint32Le(at, static_cast<uint32_t>(recordSize));
+    platform::StoreUint16Le(at + kFlagsAt, flags);
     PutInt32(at + kCaretOffsetAt, snapshot.caretOffset);
     PutInt32(at + kOffsetAt, offset);
     PutInt32(at + kCountAt, count);
@@ -187,14 +161,14 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
         PutInt32(block + 4, snapshot.selection->end);
         PutInt32(block + 8, snapshot.selection->anchor);
     }
-    PutUint32(at + recordSize - kTrailerSize, static_cast<uint32_t>(recordSize));
+    platform::StoreUint32Le(at + recordSize - kTrailerSize, static_cast<uint32_t>(recordSize));
     return record;
 }
 
 void TQzHUndoStorage::DropOldest()
 {
     const int32_t size = Size();
-    const uint32_t recordSize = size >= kTrailerSize ? GetUint32(Memory()) : 0;
+    const uint32_t recordSize = size >= kTrailerSize ? platform::LoadUint32Le(Memory()) : 0;
     if (recordSize < static_cast<uint32_t>(kReadableSize) ||
         recordSize > static_cast<uint32_t>(size)) {
         SetSize(0);
@@ -228,17 +202,17 @@ std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
     if (size < kReadableSize) {
         return std::nullopt;
     }
-    const uint32_t recordSize = GetUint32(Memory() + size - kTrailerSize);
+    const uint32_t recordSize = platform::LoadUint32Le(Memory() + size - kTrailerSize);
     if (recordSize < static_cast<uint32_t>(kMinimumRecordSize) ||
         recordSize > static_cast<uint32_t>(size)) {
         return std::nullopt;
     }
     const uint8_t* const at = Memory() + size - recordSize;
-    if (GetUint32(at) != recordSize) {
+    if (platform::LoadUint32Le(at) != recordSize) {
         return std::nullopt;
     }
     TQzHUndoRecord record;
-    record.flags = GetUint16(at + kFlagsAt);
+    record.flags = platform::LoadUint16Le(at + kFlagsAt);
     record.kind = KindOfFlags(record.flags);
     record.caretOffset = GetInt32(at + kCaretOffsetAt);
     record.offset = GetInt32(at + kOffsetAt);
@@ -274,7 +248,7 @@ std::vector<uint8_t> TQzHUndoStorage::CopyNewestRecord() const
     if (size < kReadableSize) {
         return {};
     }
-    const uint32_t recordSize = GetUint32(Memory() + size - kTrailerSize);
+    const uint32_t recordSize = platform::LoadUint32Le(Memory() + size - kTrailerSize);
     if (recordSize > static_cast<uint32_t>(size)) {
         return {};
     }
@@ -301,7 +275,7 @@ void TQzHUndoStorage::RemoveNewest()
 {
     const int32_t size = Size();
     const uint32_t recordSize =
-        size >= kTrailerSize ? GetUint32(Memory() + size - kTrailerSize) : 0;
+        size >= kTrailerSize ? platform::LoadUint32Le(Memory() + size - kTrailerSize) : 0;
     const bool fits = recordSize >= static_cast<uint32_t>(kMinimumRecordSize) &&
                       recordSize < static_cast<uint32_t>(size);
     if (!bookmarksBefore_.empty()) bookmarksBefore_.pop_back();

@@ -1,5 +1,7 @@
 #include "platform/PictureFiles.h"
 
+#include "platform/LittleEndian.h"
+
 namespace platform {
 
 namespace {
@@ -12,13 +14,12 @@ constexpr uint32_t kMaxColors = 1u << 16;
 
 uint32_t ReadUint32(std::span<const uint8_t> bytes, size_t at)
 {
-    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+    return LoadUint32Le(bytes.data() + at);
 }
 
 uint16_t ReadUint16(std::span<const uint8_t> bytes, size_t at)
 {
-    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
+    return LoadUint16Le(bytes.data() + at);
 }
 
 void AppendUint32(std::vector<uint8_t>& out, uint32_t value)

@@ -7,6 +7,7 @@
 #include "editor/HexText.h"
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/clipboard/QzHOwnFormat.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr size_t kDescriptorNameAt = 76;
 constexpr size_t kDescriptorNameRoom = 259;
 // FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many seconds later.
 constexpr uint64_t kUnixEpochInFileTimeSeconds = 11644473600;
-
-void WriteUint32(uint8_t* dest, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) dest[i] = static_cast<uint8_t>(value >> (8 * i));
-}
 
 // The bytes before the first zero byte.
 size_t TextLength(const std::vector<uint8_t>& bytes)
@@ -102,11 +98,13 @@ void TQzHClipboardData::Render(platform::ClipboardFormat format, std::span<uint8
     } else if (format == kCfText) {
         std::copy_n(bytes_.begin(), TextLength(bytes_), dest.begin());
     } else if (format == formats.fileGroupDescriptor) {
-        WriteUint32(dest.data(), 1);
-        WriteUint32(dest.data() + 4, kDescriptorFlags);
-        WriteUint32(dest.data() + kDescriptorTimeAt, static_cast<uint32_t>(fileTime));
-        WriteUint32(dest.data() + kDescriptorTimeAt + 4, static_cast<uint32_t>(fileTime >> 32));
-        WriteUint32(dest.data() + kDescriptorSizeAt + 4, static_cast<uint32_t>(bytes_.size()));
+        platform::StoreUint32Le(dest.data(), 1);
+        platform::StoreUint32Le(dest.data() + 4, kDescriptorFlags);
+        platform::StoreUint32Le(dest.data() + kDescriptorTimeAt, static_cast<uint32_t>(fileTime));
+        platform::StoreUint32Le(dest.data() + kDescriptorTimeAt + 4,
+                                static_cast<uint32_t>(fileTime >> 32));
+        platform::StoreUint32Le(dest.data() + kDescriptorSizeAt + 4,
+                                static_cast<uint32_t>(bytes_.size()));
         std::memcpy(dest.data() + kDescriptorNameAt, virtualFileName_.data(),
                     std::min(virtualFileName_.size(), kDescriptorNameRoom));
     } else {
