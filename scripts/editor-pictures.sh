@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders the attached editor through the host stand-in under Wine (docs/editor/pictures.nbs)
+# and writes the pictures as docs/editor/*.png. Needs a built host and plug-in: the 32-bit
+# build, or the 64-bit test vehicle where this machine cannot run 32-bit programs; and xclip,
+# which offers the text whose paste opens the format-selection dialog.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=$(bash scripts/windows-preset.sh)
+work=$(mktemp -d "${TMPDIR:-/tmp}/bitra-editor.XXXXXX")
+offer=
+cleanup() {
+    if [ -n "$offer" ]; then kill "$offer" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp docs/editor/pictures.nbs "$work/"
+export BITRA_HOST_EXE="$PWD/build/$preset/bitrahost.exe" BITRA_HOST_TESTS="$PWD/tests/host"
+source tests/host/x11-display.sh
+# Another program owns the clipboard, offering plain text, while the script runs.
+timeout 60 xclip -quiet -i -selection clipboard <<<'CA FE' >/dev/null 2>&1 &
+offer=$!
+sleep 0.5
+(cd "$work" && "$OLDPWD/cmake/wine-run.sh" "$BITRA_HOST_EXE" pictures.nbs)
+for picture in "$work"/*.bmp; do
+    name=$(basename "$picture" .bmp)
+    # Few colours are drawn: a palette keeps the files small.
+    /usr/bin/convert "$picture" -colors 64 "PNG8:docs/editor/$name.png"
+done
+echo "pictures of the editor: docs/editor/ (drawn by the $preset build)"
