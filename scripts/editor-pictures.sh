@@ -24,6 +24,7 @@ sleep 0.5
 for picture in "$work"/*.bmp; do
     name=$(basename "$picture" .bmp)
     # Few colours are drawn: a palette keeps the files small.
-    /usr/bin/convert "$picture" -colors 64 "PNG8:docs/editor/$name.png"
+    /usr/bin/convert "$picture" -strip -define png:exclude-chunks=date,time -colors 64 \
+        "PNG8:docs/editor/$name.png"
 done
 echo "pictures of the editor: docs/editor/ (drawn by the $preset build)"
