@@ -2,12 +2,14 @@
 
 #include "host/ClipboardStatements.h"
 #include "host/DialogStatements.h"
+#include "host/DropStatements.h"
 #include "host/KeyStatements.h"
 #include "host/MouseStatements.h"
 #include "host/StatementArgs.h"
 #include "host/WindowStatements.h"
 
 #include "host/HostWorld.h"
+#include "host/PageDropTarget.h"
 #include "host/PageWindow.h"
 #include "host/ScriptText.h"
 
@@ -138,7 +140,8 @@ void EditStatement(PluginModule& plugin, const Args& args)
 void HostStatement(PluginModule& plugin, const Args& args)
 {
     const char* usage = "Host NoInterfaceAccess | Host OldVersion | Host Answer CODE TEXT "
-                        "true|false | Host OnSetVar VARIABLE STATEMENT [token...]";
+                        "true|false | Host OnSetVar VARIABLE STATEMENT [token...] | "
+                        "Host AcceptDrops";
     if (!args.empty() && args[0] == "OnSetVar") {
         OnSetVarAnswer(plugin, args);
         return;
@@ -148,6 +151,8 @@ void HostStatement(PluginModule& plugin, const Args& args)
         plugin.RegisterInterfaceAccess(false);
     } else if (args[0] == "OldVersion" && args.size() == 1) {
         World().oldVersion = true;
+    } else if (args[0] == "AcceptDrops" && args.size() == 1) {
+        AcceptDropsOnPage();
     } else if (args[0] == "Answer" && args.size() == 4 &&
                (args[3] == "true" || args[3] == "false")) {
         World().answers[ParseInt(args[1], "CODE")] = {args[2], args[3] == "true"};
@@ -231,6 +236,7 @@ const std::map<std::string, Statement>& StatementTable()
         {"ScrollTo", ScrollToStatement},
         {"Pointer", PointerStatement},
         {"Caret", CaretStatement},
+        {"DropFiles", DropFilesStatement},
     };
     return table;
 }
