@@ -22,7 +22,6 @@ constexpr UINT kGestureTickMs = 40;
 constexpr ULONGLONG kDragTimeLimitMs = 5000;
 constexpr int kSourceSize = 16;
 constexpr int kSourceInset = 4;
-constexpr const char* kSourceClass = "BitraHostDragSource";
 
 // Drops its maker's reference to a COM object at the end of a scope.
 struct ComRelease {
@@ -67,7 +66,6 @@ class DragSourceWindow {
 public:
     explicit DragSourceWindow(POINT screenTarget)
     {
-        RegisterClassOnce();
         POINT target = screenTarget;
         ScreenToClient(PageWindow(), &target);
         RECT page{};
@@ -76,11 +74,8 @@ public:
             target.x * 2 < page.right ? page.right - kSourceInset - kSourceSize : kSourceInset;
         const int top =
             target.y * 2 < page.bottom ? page.bottom - kSourceInset - kSourceSize : kSourceInset;
-        window_ =
-            CreateWindowExA(0, kSourceClass, "", WS_CHILD | WS_VISIBLE, left, top, kSourceSize,
-                            kSourceSize, PageWindow(), nullptr, GetModuleHandleA(nullptr), nullptr);
+        window_ = CreateDragSourceWindow(left, top, kSourceSize);
         if (window_ == nullptr) throw ScriptError("the drag source window cannot be made");
-        SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     ~DragSourceWindow() { DestroyWindow(window_); }
     DragSourceWindow(const DragSourceWindow&) = delete;
@@ -95,20 +90,6 @@ public:
     }
 
 private:
-    static void RegisterClassOnce()
-    {
-        static const bool registered = [] {
-            WNDCLASSA source{};
-            source.lpfnWndProc = DefWindowProcA;
-            source.hInstance = GetModuleHandleA(nullptr);
-            source.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-            source.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNSHADOW + 1);
-            source.lpszClassName = kSourceClass;
-            return RegisterClassA(&source) != 0;
-        }();
-        if (!registered) throw ScriptError("the drag source window class cannot be registered");
-    }
-
     HWND window_ = nullptr;
 };
 

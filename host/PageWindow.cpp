@@ -5,6 +5,7 @@ namespace {
 
 constexpr const char* kPageClass = "BitraHostPage";
 constexpr const char* kRectangleClass = "BitraHostRectangle";
+constexpr const char* kDragSourceClass = "BitraHostDragSource";
 
 void RegisterClasses()
 {
@@ -20,6 +21,11 @@ void RegisterClasses()
     rectangle.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     rectangle.lpszClassName = kRectangleClass;
     RegisterClassA(&rectangle);
+
+    WNDCLASSA dragSource = page;
+    dragSource.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNSHADOW + 1);
+    dragSource.lpszClassName = kDragSourceClass;
+    RegisterClassA(&dragSource);
 }
 
 } // namespace
@@ -42,6 +48,14 @@ HWND CreateRectangle(int left, int top, int width, int height)
     return CreateWindowExA(0, kRectangleClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left,
                            top, width, height, PageWindow(), nullptr, GetModuleHandleA(nullptr),
                            nullptr);
+}
+
+HWND CreateDragSourceWindow(int left, int top, int size)
+{
+    HWND window = CreateWindowExA(0, kDragSourceClass, "", WS_CHILD | WS_VISIBLE, left, top, size,
+                                  size, PageWindow(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return window;
 }
 
 void PumpMessages()
