@@ -396,6 +396,7 @@ public:
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
     TQzHInputChain& InputChain() { return inputChain_; }
+    const TQzHInputChain& InputChain() const { return inputChain_; }
 
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.

@@ -1,6 +1,7 @@
 #include "editor/QzHexEditorEx.h"
 
 #include "editor/QzHExceptions.h"
+#include "editor/dragdrop/QzHDropHandler.h"
 #include "editor/input/TQzHMouseSelection.h"
 #include "editor/input/TQzHShortcutKeys.h"
 #include "platform/FileSystem.h"
@@ -11,9 +12,11 @@ TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font())
     shortcutKeys_ = shortcuts.get();
     InputChain().Install(TQzHInputRole::Shortcuts, std::move(shortcuts));
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
-    TQzHMouseSwitches mouse{[this] { return zoomOnWheel_; }, [this] { return oleDragDrop_; }};
-    InputChain().Install(TQzHInputRole::MouseSelection,
-                         std::make_unique<TQzHMouseSelection>(*this, std::move(mouse)));
+    TQzHMouseSwitches switches{[this] { return zoomOnWheel_; }, [this] { return oleDragDrop_; }};
+    auto mouse = std::make_unique<TQzHMouseSelection>(*this, std::move(switches));
+    mouse->SetDragStarter([this](TQzHDragCheck& check) { DragSelection(check); });
+    InputChain().Install(TQzHInputRole::MouseSelection, std::move(mouse));
+    dropHandler_ = std::make_unique<TQzHDropHandler>(*this);
 }
 
 bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
@@ -25,6 +28,8 @@ TQzHexEditorEx::~TQzHexEditorEx()
 {
     ReleaseClipboard();
     SetOffsetPopupMenu(nullptr);
+    // Revoked while the window still exists: the base class destroys it later.
+    dropHandler_.reset();
 }
 
 void TQzHexEditorEx::SetPrintFont(const platform::Font& font)

@@ -11,11 +11,14 @@
 #include "platform/PopupMenu.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 class TQzHexEditorEx;
+class TQzHDropHandler;
 class TQzHShortcutKeys;
+struct TQzHDragCheck;
 
 // How received data arrives: dropped on the editor, or pasted from the clipboard.
 enum class TQzHDataRoute : uint8_t { Drop, Paste };
@@ -41,7 +44,8 @@ public:
     const std::string& BackupExtension() const { return backupExtension_; }
     void SetBackupExtension(const std::string& value) { backupExtension_ = value; }
     bool OleDragDrop() const { return oleDragDrop_; }
-    void SetOleDragDrop(bool value) { oleDragDrop_ = value; }
+    // The window's drop target registration follows a change at once.
+    void SetOleDragDrop(bool value);
     bool ClipboardAsHexText() const { return clipboardAsHexText_; }
     void SetClipboardAsHexText(bool value) { clipboardAsHexText_ = value; }
     bool FlushClipboardAtShutDown() const { return flushClipboardAtShutDown_; }
@@ -91,10 +95,60 @@ public:
     // The format that route's insertions read.
     platform::ClipboardFormat FormatSlot(TQzHDataRoute route) const;
 
+    // ---- Drag and drop (editor/dragdrop/QzHexEditorDragDrop.cpp).
+    // Registers the window as a drop target (on) or revokes it (off); see TQzHDropHandler.
+    void SetDropTargetRegistered(bool on);
+    // The effect a drop with keyState (MK_* bits) makes: a drag of this editor's own selection
+    // moves, or copies with Ctrl; other data is copied, or moved with Shift, and a file list moved
+    // is a link (its names go in instead of the first file's contents).
+    platform::DropEffect DropEffectFor(uint32_t keyState) const;
+    // ReadOnlyView and NoSizeChange refuse drops; otherwise FindAcceptedFormat on the drop route.
+    bool AcceptsDrop(platform::DataObject* data, platform::DropEffect& effect);
+    // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
+    // and one column when the point rests on an edge of the view, and returns that offset
+    // (0 .. DataSize; a drop on the selection goes before it).
+    int32_t UpdateDropPosition(int32_t x, int32_t y);
+    // Hides the drop marker and repaints the editor.
+    void HideDropMarker();
+    bool DropMarkerShown() const { return DropMarkerCell().has_value(); }
+    using TCustomQzHexEditor::DropMarkerCell;
+    // The offset of the drop marker's cell while it is shown; -1 otherwise.
+    int32_t DropPosition() const;
+    // A drag of this editor's selection is in progress.
+    bool Dragging() const;
+    // The drop target's logic; null in an editor that has none.
+    TQzHDropHandler* DropHandler() const { return dropHandler_.get(); }
+
+    // Window hooks: the drop target's registration follows the window.
+    void HandleCreated() override;
+    void HandleDestroying() override;
+    // A release also hides the drop marker left by a drag.
+    void MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
+                 int32_t y) override;
+
 protected:
-    // The drop end of InsertFromDataObject: bytes (never empty) go in at the caret, as one
-    // "Data Dropped" step. Drag and drop refines where.
-    virtual void InsertDroppedBytes(std::span<const uint8_t> bytes, platform::Point point);
+    // The drop end of InsertFromDataObject: bytes (never empty) go in at DropPosition as one
+    // "Data Dropped" step, past the end appended; a move of this editor's own selection first
+    // deletes it. False when nothing went in (no drop marker, or the change was refused).
+    virtual bool InsertDroppedBytes(std::span<const uint8_t> bytes, platform::DropEffect effect,
+                                    platform::Point point);
+
+private:
+    // The drag of the selection, from the mouse link's drag check: runs the system's drag loop
+    // with the selection's data object, then deletes the selection when it moved elsewhere, or
+    // makes the two steps of a move within this editor one ("Data Moved").
+    void DragSelection(TQzHDragCheck& check);
+    // Shows the drop marker on cell, repainting the cells concerned.
+    void ShowDropMarker(platform::GridCoord cell);
+    // One row and one column toward cell when it lies on an edge of the view; cell as the grid
+    // gave it, before any clamping.
+    void ScrollForDrop(platform::GridCoord cell);
+
+    std::unique_ptr<TQzHDropHandler> dropHandler_;
+    // During a drag of the selection: the drop happened in this editor as a move, and how many of
+    // its two steps (the deletion, the insertion) were recorded.
+    bool movedWithin_ = false;
+    int32_t moveStepsRecorded_ = 0;
 
 private:
     // At destruction: flushes the clipboard (FlushClipboardAtShutDown) or empties it, while it
@@ -104,8 +158,10 @@ private:
     bool InsertFileList(platform::DataObject* data, const platform::OfferedFormat& entry,
                         TQzHDataRoute route, platform::DropEffect effect, platform::Point point);
     bool InsertMedium(platform::DataObject* data, const platform::OfferedFormat& entry,
-                      TQzHDataRoute route, platform::Point point);
-    void InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route, platform::Point point);
+                      TQzHDataRoute route, platform::DropEffect effect, platform::Point point);
+    // False when the drop end inserted nothing.
+    bool InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
+                        platform::DropEffect effect, platform::Point point);
 
     platform::DataObjectRef clipboardObject_;
     platform::ClipboardFormat pasteFormat_ = 0;

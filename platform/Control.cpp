@@ -16,7 +16,10 @@ Control::Control() = default;
 
 Control::~Control()
 {
-    DestroyHandle();
+    // A derived control's handlers can no longer run: only the window goes.
+    if (HandleAllocated()) {
+        port_->Close();
+    }
 }
 
 WindowPort& Control::Port()
@@ -48,9 +51,15 @@ void Control::CreateHandle(std::unique_ptr<WindowPort> port, NativeWindow parent
 
 void Control::DestroyHandle()
 {
-    if (HandleAllocated()) {
-        port_->Close();
+    if (!HandleAllocated()) {
+        return;
     }
+    // The window goes even when the handler fails; the handler's error then goes on to the caller.
+    struct Closer {
+        WindowPort& port;
+        ~Closer() { port.Close(); }
+    } closer{*port_};
+    HandleDestroying();
 }
 
 bool Control::HandleAllocated() const
@@ -285,6 +294,7 @@ void Control::PostMessageToSelf(uint32_t message, uintptr_t wParam, intptr_t lPa
 }
 
 void Control::HandleCreated() {}
+void Control::HandleDestroying() {}
 
 void Control::Paint(Canvas& canvas, const Rect& updateRect)
 {

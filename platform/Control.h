@@ -39,7 +39,8 @@ public:
     void CreateHandle(NativeWindow parent);
     // The same through a given port (a RecordingWindow in tests), which the control then owns.
     void CreateHandle(std::unique_ptr<WindowPort> port, NativeWindow parent);
-    // Destroys the window; the control lives on without one. Also run by the destructor.
+    // Runs HandleDestroying, then destroys the window; the control lives on without one. The
+    // destructor destroys the window without that handler.
     void DestroyHandle();
     bool HandleAllocated() const;
     // The window, or 0 without one.
@@ -115,6 +116,9 @@ public:
 
     // After the window was created.
     virtual void HandleCreated();
+    // While the window is being destroyed and still exists: from DestroyHandle, or after the
+    // system's default handling of its destruction when it goes from outside (with its parent).
+    virtual void HandleDestroying();
     // Draws the parts of the client area in updateRect; must cover all of them (the background is
     // not erased first). The default fills updateRect with Color().
     virtual void Paint(Canvas& canvas, const Rect& updateRect);

@@ -65,6 +65,15 @@ void RecordingWindow::RemoveFocus()
     }
 }
 
+void RecordingWindow::DestroyFromOutside()
+{
+    if (handle_ == 0) {
+        return;
+    }
+    control_.HandleDestroying();
+    Close();
+}
+
 void RecordingWindow::InvalidateAll()
 {
     invalidations_.push_back(Invalidation{true, ClientRect()});

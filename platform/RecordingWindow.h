@@ -87,6 +87,9 @@ public:
     void SetShiftState(ShiftState shift) { shiftState_ = shift; }
     // The focus goes elsewhere: runs the control's FocusLost when it had the focus.
     void RemoveFocus();
+    // The window is destroyed from outside, as with its parent: runs the control's
+    // HandleDestroying, then closes.
+    void DestroyFromOutside();
     // Delivers the posted messages, in order, to the control's CustomMessage.
     void DeliverPostedMessages();
 

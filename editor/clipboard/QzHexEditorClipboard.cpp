@@ -123,7 +123,7 @@ bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route,
     const OfferedFormat* entry = chosen ? offered.FirstOffered(slot) : nullptr;
     const bool inserted =
         entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, route, effect, point)
-                                              : InsertMedium(data, *entry, route, point));
+                                              : InsertMedium(data, *entry, route, effect, point));
     if (!inserted) effect = kDropEffectNone;
     return inserted;
 }
@@ -146,12 +146,11 @@ bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry
         }
     }
     if (bytes.empty()) return false;
-    InsertReceived(bytes, route, point);
-    return true;
+    return InsertReceived(bytes, route, effect, point);
 }
 
 bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, TQzHDataRoute route,
-                                  Point point)
+                                  DropEffect effect, Point point)
 {
     bool inserted = false;
     ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
@@ -161,35 +160,22 @@ bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, 
         if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste && ClipboardAsHexText()) {
             const std::vector<uint8_t> decoded = HexTextBytes(received.Bytes(), SwapNibbles());
             if (decoded.empty()) return;
-            InsertReceived(decoded, route, point);
+            inserted = InsertReceived(decoded, route, effect, point);
         } else {
-            InsertReceived(received.Bytes(), route, point);
+            inserted = InsertReceived(received.Bytes(), route, effect, point);
         }
-        inserted = true;
     });
     return inserted;
 }
 
-void TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                                    Point point)
+bool TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
+                                    DropEffect effect, Point point)
 {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
-    if (route == TQzHDataRoute::Drop) {
-        InsertDroppedBytes(bytes, point);
-        return;
-    }
+    if (route == TQzHDataRoute::Drop) return InsertDroppedBytes(bytes, effect, point);
     ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()), "Paste from Clipboard");
-}
-
-void TQzHexEditorEx::InsertDroppedBytes(std::span<const uint8_t> bytes, Point)
-{
-    const int32_t at = OffsetAtCell(Col(), Row()).offset;
-    const auto size = static_cast<int32_t>(bytes.size());
-    if (at < DataSize())
-        InsertBuffer(bytes.data(), size, at, "Data Dropped");
-    else
-        AppendBuffer(bytes.data(), size, "Data Dropped");
+    return true;
 }
 
 void TQzHexEditorEx::ReleaseClipboard() noexcept

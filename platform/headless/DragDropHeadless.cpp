@@ -45,7 +45,11 @@ void RevokeDropTarget(NativeWindow window, DropTarget* target)
 
 DragResult RunDrag(DataObject* data, DropSource* source, DropEffect allowed)
 {
-    state.drags.push_back(headless::DragCall{data, source, allowed});
+    const headless::DragCall call{data, source, allowed};
+    state.drags.push_back(call);
+    if (state.user) {
+        state.user(call);
+    }
     if (state.answers.empty()) {
         throw std::logic_error("a drag ran with no answer scripted");
     }

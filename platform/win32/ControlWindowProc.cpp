@@ -169,6 +169,12 @@ LRESULT Win32WindowPort::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_CAPTURECHANGED:
         control_.CaptureLost();
         return 0;
+    case WM_DESTROY: {
+        // Reached only when the window goes from outside: Close unbinds the port first.
+        const LRESULT result = ::DefWindowProcA(hwnd_, message, wParam, lParam);
+        control_.HandleDestroying();
+        return result;
+    }
     default:
         return ::DefWindowProcA(hwnd_, message, wParam, lParam);
     }

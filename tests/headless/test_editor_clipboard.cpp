@@ -99,6 +99,13 @@ protected:
         const platform::GridCoord cell = editor->CellAtOffset(offset, false);
         editor->MoveCurrentCell(cell.col, cell.row);
     }
+    // The drop marker on offset's cell, where a drop goes in.
+    void PointDropAt(int32_t offset)
+    {
+        const platform::GridCoord cell = editor->CellAtOffset(offset, false);
+        const platform::Rect rect = editor->CellRect(cell.col, cell.row);
+        editor->UpdateDropPosition(rect.left + 1, rect.top + 1);
+    }
 
     Editor editor;
 };
@@ -299,7 +306,7 @@ TEST_F(EditorClipboardTest, FileListPastesTheFirstFileAndALinkDropInsertsTheName
     platform::DropEffect effect = platform::kDropEffectMove;
     ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
     EXPECT_EQ(effect, platform::kDropEffectLink);
-    PlaceCaret(0);
+    PointDropAt(0);
     ASSERT_TRUE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
     std::string names = dir.Path("one.bin") + '\0' + dir.Path("two.bin") + '\0';
     const Bytes bytes = EditorBytes(*editor);
@@ -327,7 +334,7 @@ TEST_F(EditorClipboardTest, DroppedTextIsNeverReadAsHexText)
     ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
     EXPECT_EQ(editor->FormatSlot(TQzHDataRoute::Drop), platform::kClipboardText);
     EXPECT_EQ(editor->FormatSlot(TQzHDataRoute::Paste), 0u) << "each route has its own slot";
-    PlaceCaret(2);
+    PointDropAt(2);
     ASSERT_TRUE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, '4', '1', 0x42, 0x43, 0x44}));
     EXPECT_EQ(effect, platform::kDropEffectCopy);

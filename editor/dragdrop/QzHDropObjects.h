@@ -1,0 +1,25 @@
+// The OLE objects of the editor's drag and drop, made by the backend: the COM TQzHDropTarget and
+// TQzHDropSource on Win32, identities that the system never calls elsewhere.
+#pragma once
+
+#include <memory>
+
+#include "platform/OleObject.h"
+
+class TQzHDropHandler;
+
+// The drop target that the system calls for handler's editor, holding one reference to itself:
+// the releases of the system never free it, FreeQzHDropTarget does.
+platform::DropTarget* NewQzHDropTarget(TQzHDropHandler& handler);
+
+// Cuts target off from its handler, so that it refuses every drop from now on, and drops the
+// reference it holds to itself; it goes when the system lets go of it too.
+void FreeQzHDropTarget(platform::DropTarget* target) noexcept;
+
+struct TQzHDropSourceRelease {
+    void operator()(platform::DropSource* source) const noexcept;
+};
+using TQzHDropSourceRef = std::unique_ptr<platform::DropSource, TQzHDropSourceRelease>;
+
+// A drop source for one drag of the selection, with one reference for the caller.
+TQzHDropSourceRef NewQzHDropSource();

@@ -1,0 +1,32 @@
+// The drag-and-drop objects without a system: identities. The headless system calls no target or
+// source; tests call the editor's drop handler and the source's rules themselves.
+#include "editor/dragdrop/QzHDropObjects.h"
+
+namespace {
+
+// An identity that lives as long as its owner holds it.
+struct Identity {
+    char anchor = 0;
+};
+
+} // namespace
+
+platform::DropTarget* NewQzHDropTarget(TQzHDropHandler&)
+{
+    return reinterpret_cast<platform::DropTarget*>(new Identity());
+}
+
+void FreeQzHDropTarget(platform::DropTarget* target) noexcept
+{
+    delete reinterpret_cast<Identity*>(target);
+}
+
+void TQzHDropSourceRelease::operator()(platform::DropSource* source) const noexcept
+{
+    delete reinterpret_cast<Identity*>(source);
+}
+
+TQzHDropSourceRef NewQzHDropSource()
+{
+    return TQzHDropSourceRef(reinterpret_cast<platform::DropSource*>(new Identity()));
+}

@@ -1,0 +1,105 @@
+#include "editor/dragdrop/win32/QzHDropTarget.h"
+
+#include "editor/dragdrop/QzHDropHandler.h"
+#include "editor/dragdrop/QzHDropObjects.h"
+#include "platform/win32/OleHandles.h"
+
+namespace {
+
+HRESULT ToResult(TQzHDropAnswer answer)
+{
+    switch (answer) {
+    case TQzHDropAnswer::Ok:
+        return S_OK;
+    case TQzHDropAnswer::Refused:
+        return S_FALSE;
+    case TQzHDropAnswer::Failed:
+        break;
+    }
+    return E_FAIL;
+}
+
+// point, in screen pixels, in the client pixels of the window registered.
+platform::Point ClientPoint(const TQzHDropHandler& handler, POINTL point)
+{
+    POINT client{point.x, point.y};
+    ::ScreenToClient(reinterpret_cast<HWND>(handler.RegisteredWindow()), &client);
+    return platform::Point{client.x, client.y};
+}
+
+// Runs call, which answers through effect; any error answers E_UNEXPECTED with effect none.
+template <typename Call>
+HRESULT Guarded(DWORD* effect, Call call)
+{
+    if (effect == nullptr) return E_INVALIDARG;
+    try {
+        platform::DropEffect answered = *effect;
+        const HRESULT result = call(answered);
+        *effect = answered;
+        return result;
+    } catch (...) {
+        *effect = DROPEFFECT_NONE;
+        return E_UNEXPECTED;
+    }
+}
+
+} // namespace
+
+HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point,
+                                                    DWORD* effect)
+{
+    return Guarded(effect, [&](platform::DropEffect& answered) {
+        if (handler_ == nullptr || data == nullptr) {
+            answered = DROPEFFECT_NONE;
+            return S_FALSE;
+        }
+        return ToResult(handler_->DragEnter(platform::win32::ToHandle(data), keyState,
+                                            ClientPoint(*handler_, point), answered));
+    });
+}
+
+HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect)
+{
+    return Guarded(effect, [&](platform::DropEffect& answered) {
+        if (handler_ == nullptr) {
+            answered = DROPEFFECT_NONE;
+            return S_OK;
+        }
+        return ToResult(handler_->DragOver(keyState, ClientPoint(*handler_, point), answered));
+    });
+}
+
+HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
+{
+    try {
+        if (handler_ != nullptr) handler_->DragLeave();
+        return S_OK;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+HRESULT STDMETHODCALLTYPE TQzHDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point,
+                                               DWORD* effect)
+{
+    return Guarded(effect, [&](platform::DropEffect& answered) {
+        if (handler_ == nullptr || data == nullptr) {
+            answered = DROPEFFECT_NONE;
+            return S_FALSE;
+        }
+        return ToResult(handler_->Drop(platform::win32::ToHandle(data), keyState,
+                                       ClientPoint(*handler_, point), answered));
+    });
+}
+
+platform::DropTarget* NewQzHDropTarget(TQzHDropHandler& handler)
+{
+    return platform::win32::ToHandle(static_cast<IDropTarget*>(new TQzHDropTarget(handler)));
+}
+
+void FreeQzHDropTarget(platform::DropTarget* target) noexcept
+{
+    auto* object = static_cast<TQzHDropTarget*>(platform::win32::ToCom(target));
+    object->Detach();
+    object->Release();
+}

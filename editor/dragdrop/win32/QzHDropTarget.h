@@ -1,0 +1,30 @@
+// TQzHDropTarget: the editor's IDropTarget. It converts the system's calls (screen points, result
+// codes) for its TQzHDropHandler, which does the work. It holds one reference to itself, so the
+// releases of the system never free it; the handler's FreeQzHDropTarget detaches it and drops that
+// reference. Detached, it refuses every drop. No exception leaves a method.
+#pragma once
+
+#include <ole2.h>
+
+#include "platform/win32/ComObject.h"
+
+class TQzHDropHandler;
+
+class TQzHDropTarget final : public platform::win32::ComObject<IDropTarget> {
+public:
+    explicit TQzHDropTarget(TQzHDropHandler& handler) : handler_(&handler) {}
+
+    // The handler goes: from now on every drop is refused.
+    void Detach() { handler_ = nullptr; }
+
+    // The data object passed to DragEnter and Drop is valid only until the call returns.
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keyState, POINTL point,
+                                        DWORD* effect) override;
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD keyState, POINTL point, DWORD* effect) override;
+    HRESULT STDMETHODCALLTYPE DragLeave() override;
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keyState, POINTL point,
+                                   DWORD* effect) override;
+
+private:
+    TQzHDropHandler* handler_;
+};
