@@ -67,6 +67,11 @@ bool Control::HandleAllocated() const
     return port_ && port_->Handle() != 0;
 }
 
+bool Control::HasSystemWindow() const
+{
+    return HandleAllocated() && port_->IsSystemWindow();
+}
+
 NativeWindow Control::Handle() const
 {
     return port_ ? port_->Handle() : 0;

@@ -45,6 +45,8 @@ public:
     bool HandleAllocated() const;
     // The window, or 0 without one.
     NativeWindow Handle() const;
+    // A window exists and the window system knows it (see WindowPort::IsSystemWindow).
+    bool HasSystemWindow() const;
 
     // In the parent's client pixels.
     Rect Bounds() const;

@@ -52,6 +52,7 @@ public:
     void Open(NativeWindow parent) override;
     void Close() override;
     NativeWindow Handle() const override { return handle_; }
+    bool IsSystemWindow() const override { return RecordingWindowsAreSystemWindows(); }
     Rect Bounds() const override { return bounds_; }
     void SetBounds(const Rect& bounds) override;
     // The bounds' size less the border; scroll bars take no room here.

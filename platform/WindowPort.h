@@ -39,6 +39,9 @@ public:
     virtual void Close() = 0;
     // The window, or 0 when it is not open or was destroyed from outside.
     virtual NativeWindow Handle() const = 0;
+    // True when Handle is a window of this build's window system, which the system's services
+    // (drag and drop) know; a recording window in a Win32 build is none.
+    virtual bool IsSystemWindow() const = 0;
 
     // The window's rectangle in its parent's client pixels, and its client area.
     virtual Rect Bounds() const = 0;
@@ -92,5 +95,8 @@ public:
 
 // A port of this build's backend for control, not yet open.
 std::unique_ptr<WindowPort> NewWindowPort(Control& control);
+
+// True where the backend's windows are recording windows (the headless backend).
+bool RecordingWindowsAreSystemWindows();
 
 } // namespace platform

@@ -27,8 +27,9 @@ void TQzHDropHandler::SetRegistered(bool on)
 {
     if (on == registered_) return;
     if (on) {
-        // Without a window there is nothing to register: the window's creation registers it.
-        if (!editor_.HandleAllocated()) return;
+        // Without a window there is nothing to register: the window's creation registers it. A
+        // window the system does not know (a test's recording window) takes no drops.
+        if (!editor_.HasSystemWindow()) return;
         RegisterDropTarget(editor_.Handle(), target_);
         registeredWindow_ = editor_.Handle();
         registered_ = true;
@@ -49,20 +50,23 @@ TQzHDropAnswer TQzHDropHandler::DragEnter(DataObject* data, uint32_t keyState, P
         effect = kDropEffectNone;
         return TQzHDropAnswer::Refused;
     }
-    effect = editor_.DropEffectFor(keyState);
-    editor_.UpdateDropPosition(client.x, client.y);
+    FollowPointer(keyState, client, effect);
     return TQzHDropAnswer::Ok;
 }
 
 TQzHDropAnswer TQzHDropHandler::DragOver(uint32_t keyState, Point client, DropEffect& effect)
 {
-    if (!dataAccepted_) {
+    if (dataAccepted_)
+        FollowPointer(keyState, client, effect);
+    else
         effect = kDropEffectNone;
-        return TQzHDropAnswer::Ok;
-    }
+    return TQzHDropAnswer::Ok;
+}
+
+void TQzHDropHandler::FollowPointer(uint32_t keyState, Point client, DropEffect& effect)
+{
     effect = editor_.DropEffectFor(keyState);
     editor_.UpdateDropPosition(client.x, client.y);
-    return TQzHDropAnswer::Ok;
 }
 
 void TQzHDropHandler::DragLeave()

@@ -26,7 +26,8 @@ public:
     TQzHDropHandler& operator=(const TQzHDropHandler&) = delete;
 
     // Registers the editor's window as a drop target (on) or revokes the window registered
-    // (off); nothing when that is the state already, or, for on, while the editor has no window.
+    // (off); nothing when that is the state already, or, for on, while the editor has no window
+    // that the system knows.
     // Raises OleError when the system refuses, the state then as before.
     void SetRegistered(bool on);
     bool Registered() const { return registered_; }
@@ -47,6 +48,9 @@ public:
                         platform::DropEffect& effect);
 
 private:
+    // Accepted data under the pointer: the effect for keyState, and the marker moved to client.
+    void FollowPointer(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
+
     TQzHexEditorEx& editor_;
     // One reference, the target's own; freed with the handler.
     platform::DropTarget* target_;

@@ -9,4 +9,9 @@ std::unique_ptr<WindowPort> NewWindowPort(Control& control)
     return std::make_unique<RecordingWindow>(control);
 }
 
+bool RecordingWindowsAreSystemWindows()
+{
+    return true;
+}
+
 } // namespace platform

@@ -12,6 +12,11 @@ std::unique_ptr<WindowPort> NewWindowPort(Control& control)
     return std::make_unique<win32::Win32WindowPort>(control);
 }
 
+bool RecordingWindowsAreSystemWindows()
+{
+    return false;
+}
+
 } // namespace platform
 
 namespace platform::win32 {

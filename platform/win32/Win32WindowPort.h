@@ -26,6 +26,7 @@ public:
     void Open(NativeWindow parent) override;
     void Close() override;
     NativeWindow Handle() const override { return reinterpret_cast<NativeWindow>(hwnd_); }
+    bool IsSystemWindow() const override { return true; }
     Rect Bounds() const override;
     void SetBounds(const Rect& bounds) override;
     Rect ClientRect() const override;

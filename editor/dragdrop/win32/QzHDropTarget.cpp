@@ -48,13 +48,9 @@ HRESULT Guarded(DWORD* effect, Call call)
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point,
                                                     DWORD* effect)
 {
-    return Guarded(effect, [&](platform::DropEffect& answered) {
-        if (handler_ == nullptr || data == nullptr) {
-            answered = DROPEFFECT_NONE;
-            return S_FALSE;
-        }
-        return ToResult(handler_->DragEnter(platform::win32::ToHandle(data), keyState,
-                                            ClientPoint(*handler_, point), answered));
+    return WithData(data, effect, [&](TQzHDropHandler& handler, platform::DropEffect& answered) {
+        return handler.DragEnter(platform::win32::ToHandle(data), keyState,
+                                 ClientPoint(handler, point), answered);
     });
 }
 
@@ -82,13 +78,21 @@ HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point,
                                                DWORD* effect)
 {
+    return WithData(data, effect, [&](TQzHDropHandler& handler, platform::DropEffect& answered) {
+        return handler.Drop(platform::win32::ToHandle(data), keyState, ClientPoint(handler, point),
+                            answered);
+    });
+}
+
+template <typename Call>
+HRESULT TQzHDropTarget::WithData(IDataObject* data, DWORD* effect, Call call)
+{
     return Guarded(effect, [&](platform::DropEffect& answered) {
         if (handler_ == nullptr || data == nullptr) {
             answered = DROPEFFECT_NONE;
             return S_FALSE;
         }
-        return ToResult(handler_->Drop(platform::win32::ToHandle(data), keyState,
-                                       ClientPoint(*handler_, point), answered));
+        return ToResult(call(*handler_, answered));
     });
 }
 

@@ -26,5 +26,10 @@ public:
                                    DWORD* effect) override;
 
 private:
+    // A call that carries data: refused while detached or without data; otherwise call's answer
+    // (call(handler, effect) returns a TQzHDropAnswer).
+    template <typename Call>
+    HRESULT WithData(IDataObject* data, DWORD* effect, Call call);
+
     TQzHDropHandler* handler_;
 };
