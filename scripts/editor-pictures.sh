@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Renders the attached editor through the host stand-in under Wine (docs/editor/pictures.nbs)
-# and writes the pictures as docs/editor/*.png. Needs a built host and plug-in: the 32-bit
+# and writes the pictures as docs/editor/*.png. The attached editors take no drops, so the
+# picture of a drop in progress comes from the drag-and-drop test of the win32 suite, which
+# holds a drag over an editor with drag and drop switched on. Needs a built host and plug-in: the 32-bit
 # build, or the 64-bit test vehicle where this machine cannot run 32-bit programs; and xclip,
 # which offers the text whose paste opens the format-selection dialog.
 set -euo pipefail
@@ -21,6 +23,8 @@ timeout 60 xclip -quiet -i -selection clipboard <<<'CA FE' >/dev/null 2>&1 &
 offer=$!
 sleep 0.5
 (cd "$work" && "$OLDPWD/cmake/wine-run.sh" "$BITRA_HOST_EXE" pictures.nbs)
+BITRA_DOC_PICTURES="$work" cmake/wine-run.sh "build/$preset/tests/win32/win32_tests.exe" \
+    --gtest_filter='*TheDropMarkerShowsWhileTheDragIsHeld' >/dev/null
 for picture in "$work"/*.bmp; do
     name=$(basename "$picture" .bmp)
     # Few colours are drawn: a palette keeps the files small.

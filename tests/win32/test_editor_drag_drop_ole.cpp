@@ -484,7 +484,7 @@ TEST_F(EditorDragDropOle, TheDropMarkerShowsWhileTheDragIsHeld)
     EXPECT_EQ(held.Pixel(rect.right - 1, rect.top + 2), before.Pixel(rect.right - 1, rect.top + 2))
         << "the rest of the cell as before";
     if (const char* pictures = std::getenv("BITRA_DOC_PICTURES")) {
-        EXPECT_TRUE(held.SaveBmp(std::string(pictures) + "/drop_in_progress.bmp"));
+        EXPECT_TRUE(held.SaveBmp(std::string(pictures) + "/drop.bmp"));
     }
 }
 
