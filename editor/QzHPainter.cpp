@@ -11,6 +11,7 @@ namespace {
 
 using platform::AxisExtents;
 using platform::Canvas;
+using platform::GridCoord;
 using platform::Rect;
 
 // The cells of one axis that a pass walks: from index first at pixel start while the pixel is
@@ -147,7 +148,12 @@ void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
 {
     const int32_t caretCol = editor_.Col(), caretRow = editor_.Row();
     if (col == caretCol && row == caretRow) caret_.Place(rect.left, rect.top);
-    if (layout_.OffsetAtCell(col, row).offset < editor_.DataSize()) PaintByteCell(col, row, rect);
+    const TQzHCellOffset cell = layout_.OffsetAtCell(col, row);
+    if (cell.offset < editor_.DataSize())
+        PaintByteCell(col, row, rect);
+    else if (cell.offset == editor_.DataSize() && dropMarkerCell_ == GridCoord{col, row})
+        // A drop past the last byte appends: the marker shows on the empty cell where it goes.
+        PaintDropMarker(rect, ByteTextColor(col, cell.inCharPane));
     if (focused_ && row == caretRow && col == layout_.OtherPaneColumn(caretCol))
         PaintCaretTwinFrame(rect);
     if (editor_.DrawGridLines() && col == layout_.LastColumn())
@@ -173,11 +179,7 @@ void TQzHPainter::PaintByteCell(int32_t col, int32_t row, const Rect& rect)
         paint.textBackground = colors_.ChangedBackground();
     } else {
         paint.textBackground = colors_.Background();
-        // The 1st, 3rd ... group of BytesPerColumn bytes in the row.
-        const bool oddGroup = (col - 2) / layout_.DigitCellsPerGroup() % 2 == 0;
-        paint.textColor = cell.inCharPane ? editor_.Font().color
-                          : oddGroup      ? colors_.OddColumn()
-                                          : colors_.EvenColumn();
+        paint.textColor = ByteTextColor(col, cell.inCharPane);
     }
 
     if (editor_.IsSelected(cell.offset) && (!editor_.HideSelection() || focused_)) {
@@ -194,6 +196,14 @@ void TQzHPainter::PaintByteCell(int32_t col, int32_t row, const Rect& rect)
         }
     }
     PaintCellText(paint);
+}
+
+TColor TQzHPainter::ByteTextColor(int32_t col, bool inCharPane) const
+{
+    if (inCharPane) return editor_.Font().color;
+    // The 1st, 3rd ... group of BytesPerColumn bytes in the row.
+    const bool oddGroup = (col - 2) / layout_.DigitCellsPerGroup() % 2 == 0;
+    return oddGroup ? colors_.OddColumn() : colors_.EvenColumn();
 }
 
 void TQzHPainter::PaintCaretTwinFrame(const Rect& rect)
@@ -270,11 +280,14 @@ void TQzHPainter::PaintCellText(const CellPaint& paint)
         const Rect clip{rect.left, rect.top, rect.left + layout_.CharWidth(), rect.bottom};
         canvas_.DrawTextOpaque(clip, platform::Point{rect.left, rect.top}, paint.text);
     }
-    if (dropMarkerCell_ == paint.cell) {
-        canvas_.SetPenWidth(2);
-        Line(paint.textColor, rect.left + 1, rect.top + 1, rect.left + 1, rect.bottom - 1);
-        canvas_.SetPenWidth(1);
-    }
+    if (dropMarkerCell_ == paint.cell) PaintDropMarker(rect, paint.textColor);
+}
+
+void TQzHPainter::PaintDropMarker(const Rect& rect, TColor color)
+{
+    canvas_.SetPenWidth(2);
+    Line(color, rect.left + 1, rect.top + 1, rect.left + 1, rect.bottom - 1);
+    canvas_.SetPenWidth(1);
 }
 
 void TQzHPainter::Fill(const Rect& rect, TColor color)

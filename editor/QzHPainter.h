@@ -49,6 +49,11 @@ private:
     // A cell of a byte in the data: its digit or character in the colours of its group, its
     // changed mark and the selection.
     void PaintByteCell(int32_t col, int32_t row, const platform::Rect& rect);
+    // The colour of a byte's unselected, unchanged text in that column: its group's, or the
+    // font's in the character pane.
+    TColor ByteTextColor(int32_t col, bool inCharPane) const;
+    // The 2-pixel line down the left edge of the drop marker's cell.
+    void PaintDropMarker(const platform::Rect& rect, TColor color);
     void PaintGutterCell(int32_t row, const platform::Rect& rect);
     // Fills the cell, then writes the text opaquely: right-aligned in the gutter, else at the
     // cell's left in a w-wide clip, so a 2w cell shows its fill in its right half.

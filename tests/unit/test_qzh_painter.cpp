@@ -49,8 +49,9 @@ std::vector<CanvasOp> WideLines(const RecordingCanvas& canvas)
     return lines;
 }
 
-// The marker is drawn with a cell's text, in its text colour; cells that draw no text show none.
-TEST(QzHPainter, DropMarkerShowsOnCellsWithText)
+// The marker is drawn with a cell's text, in its text colour. Cells that draw no text show none,
+// except the append position (offset 40), where a drop would go: in the colour its text would have.
+TEST(QzHPainter, DropMarkerShowsOnCellsWithTextAndTheAppendPosition)
 {
     struct Case {
         const char* what;
@@ -66,7 +67,9 @@ TEST(QzHPainter, DropMarkerShowsOnCellsWithText)
         {"caret row's gutter", {0, 2}, kCurrentOffset},
         {"ruler", {5, 0}, kOffset},
         {"caret column's ruler", {2, 0}, kCurrentOffset},
-        {"beyond the data", {20, 4}, std::nullopt},
+        {"append position's digit", {18, 4}, kOddColumn},
+        {"append position's character", {43, 4}, kFontColor},
+        {"beyond the append position", {20, 4}, std::nullopt},
         {"pane separator", {34, 3}, std::nullopt},
     };
     for (const Case& c : cases) {
