@@ -389,6 +389,75 @@ TEST_F(EditorDragDropOle, ADropOutsideEveryEditorChangesNothing)
     EXPECT_FALSE(left->CanUndo());
 }
 
+// A program that moves the data itself reports what it performed through the data object, and
+// may then answer the drag loop with another effect (as a file manager's optimised move answers
+// none). What it reported is what the editor acts on.
+class ReportingTarget final : public platform::win32::ComObject<IDropTarget> {
+public:
+    ReportingTarget(DWORD reported, DWORD answered) : reported_(reported), answered_(answered) {}
+
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override
+    {
+        *effect &= DROPEFFECT_MOVE | DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override
+    {
+        *effect &= DROPEFFECT_MOVE | DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override
+    {
+        FORMATETC format{
+            static_cast<CLIPFORMAT>(::RegisterClipboardFormatA("Performed DropEffect")), nullptr,
+            DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        STGMEDIUM medium{};
+        medium.tymed = TYMED_HGLOBAL;
+        medium.hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(DWORD));
+        *static_cast<DWORD*>(::GlobalLock(medium.hGlobal)) = reported_;
+        ::GlobalUnlock(medium.hGlobal);
+        reportAccepted_ = data->SetData(&format, &medium, TRUE) == S_OK;
+        *effect = answered_;
+        return S_OK;
+    }
+    bool ReportAccepted() const { return reportAccepted_; }
+
+private:
+    DWORD reported_;
+    DWORD answered_;
+    bool reportAccepted_ = false;
+};
+
+TEST_F(EditorDragDropOle, TheEffectAProgramReportsDecidesWhetherTheSelectionGoes)
+{
+    struct Case {
+        const char* what;
+        DWORD reported;
+        DWORD answered;
+        Bytes expected;
+    };
+    Bytes withoutSelection = CountingBytes(40);
+    withoutSelection.erase(withoutSelection.begin() + 4, withoutSelection.begin() + 7);
+    const Case cases[] = {
+        {"reported a move, answered none", DROPEFFECT_MOVE, DROPEFFECT_NONE, withoutSelection},
+        {"reported a copy, answered a move", DROPEFFECT_COPY, DROPEFFECT_MOVE, CountingBytes(40)},
+    };
+    for (const Case& c : cases) {
+        LoadBytes(*left, CountingBytes(40));
+        left->SelectRange(4, 6);
+        ComOwner<ReportingTarget> target{new ReportingTarget(c.reported, c.answered)};
+        ASSERT_EQ(::RegisterDragDrop(parent, target.get()), S_OK);
+        DragPlan plan;
+        plan.from = ScreenPointOn(*left, 4);
+        plan.to = OnScreen(parent, {kEditorWidth + 10, kEditorHeight + 30});
+        Drive(plan);
+        ::RevokeDragDrop(parent);
+        EXPECT_TRUE(target->ReportAccepted()) << c.what;
+        EXPECT_EQ(EditorBytes(*left), c.expected) << c.what;
+    }
+}
+
 TEST_F(EditorDragDropOle, AFileListInsertsTheFirstFileOrWithShiftTheNames)
 {
     TempDir dir;
