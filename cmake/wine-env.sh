@@ -22,6 +22,18 @@ wine_select() {
     export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER
 }
 
+# Selects the Wine of an architecture and the display of its session, starting the session when
+# none is running (so that a single test can be run by hand).
+#   wine_use_session win32|win64
+wine_use_session() {
+    wine_select "$1" || return
+    if ! { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; }; then
+        "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-session.sh" start "$1"
+    fi
+    export DISPLAY
+    DISPLAY=$(cat "$state/display")
+}
+
 # The architecture of a PE program: win64 for an x86-64 image, win32 otherwise.
 pe_arch() {
     local header machine

@@ -4,10 +4,5 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
-arch=$(pe_arch "$1")
-wine_select "$arch"
-if ! { [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; }; then
-    "$here/wine-session.sh" start "$arch"
-fi
-export DISPLAY=$(cat "$state/display")
+wine_use_session "$(pe_arch "$1")"
 exec "$WINE" "$@"

@@ -93,12 +93,6 @@ private:
     HWND window_ = nullptr;
 };
 
-void MovePointerToScreen(POINT point)
-{
-    SetCursorPos(point.x, point.y);
-    SendMouse(MOUSEEVENTF_MOVE);
-}
-
 // The user's part of a drag that has begun with the button held at from: one input per tick of a
 // thread timer, which the system's drag loop dispatches. The pointer goes to the target in three
 // steps and rests there for two ticks, so the target sees the drag enter and move over it; then

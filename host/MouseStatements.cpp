@@ -146,13 +146,9 @@ void ScrollToStatement(PluginModule&, const Args& args)
     const int shift = arrow + *travel - bar.xyThumbTop;
     SetForegroundWindow(PageWindow());
     PumpUntilIdle();
-    SetCursorPos(grip.x, grip.y);
-    SendMouse(MOUSEEVENTF_MOVE);
+    MovePointerToScreen(grip);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
-    for (const POINT step : Steps(grip, {grip.x, grip.y + shift})) {
-        SetCursorPos(step.x, step.y);
-        SendMouse(MOUSEEVENTF_MOVE);
-    }
+    for (const POINT step : Steps(grip, {grip.x, grip.y + shift})) MovePointerToScreen(step);
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpUntilIdle();
 }

@@ -4,8 +4,6 @@
 // a drop brings:
 //   Page received files=N      then each full path name on a line of its own, indented by two
 //   Page received no file list for data without CF_HDROP
-#include <windows.h>
-
 namespace host {
 
 // Registers the page window's drop target for the rest of the run, starting OLE on the host's

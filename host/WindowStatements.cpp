@@ -66,11 +66,16 @@ void SendMouse(DWORD flags, DWORD data)
     SendInput(1, &input, sizeof input);
 }
 
+void MovePointerToScreen(POINT screen)
+{
+    SetCursorPos(screen.x, screen.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+}
+
 void MovePointerTo(HWND window, POINT client)
 {
     ClientToScreen(window, &client);
-    SetCursorPos(client.x, client.y);
-    SendMouse(MOUSEEVENTF_MOVE);
+    MovePointerToScreen(client);
 }
 
 HWND ObjectWindow(const std::string& name)

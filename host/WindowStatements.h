@@ -15,7 +15,9 @@ HWND EditorWindow(const std::string& name);
 void PumpUntilIdle();
 // One real mouse input (SendInput) of the MOUSEEVENTF_* flags, with data for the wheel.
 void SendMouse(DWORD flags, DWORD data = 0);
-// Puts the pointer on a client point of window and sends a real move there.
+// Puts the pointer on a screen point and sends a real move there.
+void MovePointerToScreen(POINT screen);
+// The same for a client point of window.
 void MovePointerTo(HWND window, POINT client);
 
 // Message OBJECT CODE WPARAM [FILE.bmp]: sends the control message; WPARAM "dc" passes a memory
