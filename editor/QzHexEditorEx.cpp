@@ -28,8 +28,6 @@ TQzHexEditorEx::~TQzHexEditorEx()
 {
     ReleaseClipboard();
     SetOffsetPopupMenu(nullptr);
-    // Revoked while the window still exists: the base class destroys it later.
-    dropHandler_.reset();
 }
 
 void TQzHexEditorEx::SetPrintFont(const platform::Font& font)

@@ -16,6 +16,7 @@
 #include <string>
 
 class TQzHexEditorEx;
+class TQzHClipboardData;
 class TQzHDropHandler;
 class TQzHShortcutKeys;
 struct TQzHDragCheck;
@@ -88,8 +89,9 @@ public:
     bool FindAcceptedFormat(platform::DataObject* data, TQzHDataRoute route,
                             platform::DropEffect& effect);
     // Reads data in route's slot format (asking the user when the choice is open) and inserts its
-    // bytes: pasted in place of the selection, or dropped at point. True when bytes went in;
-    // otherwise false with effect none. A file that cannot be read raises its file error.
+    // bytes: pasted in place of the selection, or dropped at the drop marker (which followed the
+    // pointer to point). True when bytes went in; otherwise false with effect none. A file that
+    // cannot be read raises its file error.
     bool InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
                               platform::DropEffect& effect, platform::Point point);
     // The format that route's insertions read.
@@ -103,7 +105,7 @@ public:
     // is a link (its names go in instead of the first file's contents).
     platform::DropEffect DropEffectFor(uint32_t keyState) const;
     // ReadOnlyView and NoSizeChange refuse drops; otherwise FindAcceptedFormat on the drop route.
-    bool AcceptsDrop(platform::DataObject* data, platform::DropEffect& effect);
+    bool AcceptsDrop(platform::DataObject* data);
     // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
     // and one column when the point rests on an edge of the view, and returns that offset
     // (0 .. DataSize; a drop on the selection goes before it).
@@ -116,7 +118,7 @@ public:
     int32_t DropPosition() const;
     // A drag of this editor's selection is in progress.
     bool Dragging() const;
-    // The drop target's logic; null in an editor that has none.
+    // The drop target's logic.
     TQzHDropHandler* DropHandler() const { return dropHandler_.get(); }
 
     // Window hooks: the drop target's registration follows the window.
@@ -126,14 +128,11 @@ public:
     void MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                  int32_t y) override;
 
-protected:
+private:
     // The drop end of InsertFromDataObject: bytes (never empty) go in at DropPosition as one
     // "Data Dropped" step, past the end appended; a move of this editor's own selection first
     // deletes it. False when nothing went in (no drop marker, or the change was refused).
-    virtual bool InsertDroppedBytes(std::span<const uint8_t> bytes, platform::DropEffect effect,
-                                    platform::Point point);
-
-private:
+    bool InsertDroppedBytes(std::span<const uint8_t> bytes, platform::DropEffect effect);
     // The drag of the selection, from the mouse link's drag check: runs the system's drag loop
     // with the selection's data object, then deletes the selection when it moved elsewhere, or
     // makes the two steps of a move within this editor one ("Data Moved").
@@ -144,7 +143,6 @@ private:
     // gave it, before any clamping.
     void ScrollForDrop(platform::GridCoord cell);
 
-    std::unique_ptr<TQzHDropHandler> dropHandler_;
     // During a drag of the selection: the drop happened in this editor as a move, and how many of
     // its two steps (the deletion, the insertion) were recorded.
     bool movedWithin_ = false;
@@ -155,13 +153,18 @@ private:
     // still holds this editor's data.
     void ReleaseClipboard() noexcept;
     platform::ClipboardFormat& Slot(TQzHDataRoute route);
+    // The clipboard's data object when it offers an accepted format and the editor may take it;
+    // empty otherwise (also when the clipboard cannot be opened).
+    platform::DataObjectRef AcceptedClipboardContents();
+    // A data object of the selection's bytes, for the clipboard or a drag.
+    std::shared_ptr<TQzHClipboardData> SelectionData() const;
     bool InsertFileList(platform::DataObject* data, const platform::OfferedFormat& entry,
-                        TQzHDataRoute route, platform::DropEffect effect, platform::Point point);
+                        TQzHDataRoute route, platform::DropEffect effect);
     bool InsertMedium(platform::DataObject* data, const platform::OfferedFormat& entry,
-                      TQzHDataRoute route, platform::DropEffect effect, platform::Point point);
+                      TQzHDataRoute route, platform::DropEffect effect);
     // False when the drop end inserted nothing.
     bool InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                        platform::DropEffect effect, platform::Point point);
+                        platform::DropEffect effect);
 
     platform::DataObjectRef clipboardObject_;
     platform::ClipboardFormat pasteFormat_ = 0;
@@ -184,4 +187,7 @@ private:
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
     // Owned by the input chain.
     TQzHShortcutKeys* shortcutKeys_ = nullptr;
+    // Last, so that it goes first: its registration is revoked while the window still exists (the
+    // base class destroys the window later).
+    std::unique_ptr<TQzHDropHandler> dropHandler_;
 };

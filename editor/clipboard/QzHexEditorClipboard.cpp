@@ -47,9 +47,7 @@ bool TQzHexEditorEx::CopyToClipboard()
     if (!CanCopy()) return false;
     WaitCursorScope waitCursor(*this);
     // The editor's reference goes to the new object before the clipboard may refuse it.
-    clipboardObject_ = NewQzHDataObject(
-        std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
-                                            ClipboardAsHexText(), SwapNibbles(), FileName()));
+    clipboardObject_ = NewQzHDataObject(SelectionData());
     PutOnClipboard(clipboardObject_.Get());
     return true;
 }
@@ -62,27 +60,34 @@ bool TQzHexEditorEx::CutToClipboard()
     return true;
 }
 
+std::shared_ptr<TQzHClipboardData> TQzHexEditorEx::SelectionData() const
+{
+    return std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
+                                               ClipboardAsHexText(), SwapNibbles(), FileName());
+}
+
+DataObjectRef TQzHexEditorEx::AcceptedClipboardContents()
+{
+    if (ReadOnlyView() || NoSizeChange()) return {};
+    try {
+        DataObjectRef contents = ClipboardContents();
+        DropEffect effect = kDropEffectCopy;
+        if (FindAcceptedFormat(contents.Get(), TQzHDataRoute::Paste, effect)) return contents;
+    } catch (const OleError&) {
+        // A clipboard that cannot be opened offers nothing.
+    }
+    return {};
+}
+
 bool TQzHexEditorEx::CanPaste()
 {
-    if (ReadOnlyView() || NoSizeChange()) return false;
-    try {
-        const DataObjectRef contents = ClipboardContents();
-        DropEffect effect = kDropEffectCopy;
-        return FindAcceptedFormat(contents.Get(), TQzHDataRoute::Paste, effect);
-    } catch (const OleError&) {
-        return false;
-    }
+    return AcceptedClipboardContents().Get() != nullptr;
 }
 
 bool TQzHexEditorEx::PasteFromClipboard()
 {
-    if (!CanPaste()) return false;
-    DataObjectRef contents;
-    try {
-        contents = ClipboardContents();
-    } catch (const OleError&) {
-        return false;
-    }
+    const DataObjectRef contents = AcceptedClipboardContents();
+    if (contents.Get() == nullptr) return false;
     DropEffect effect = kDropEffectCopy;
     return InsertFromDataObject(contents.Get(), TQzHDataRoute::Paste, effect, Point{});
 }
@@ -108,7 +113,7 @@ bool TQzHexEditorEx::FindAcceptedFormat(DataObject* data, TQzHDataRoute route, D
 }
 
 bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route, DropEffect& effect,
-                                          Point point)
+                                          Point)
 {
     WaitCursorScope waitCursor(*this);
     const TFormatEnum offered(data);
@@ -122,14 +127,14 @@ bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route,
     }
     const OfferedFormat* entry = chosen ? offered.FirstOffered(slot) : nullptr;
     const bool inserted =
-        entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, route, effect, point)
-                                              : InsertMedium(data, *entry, route, effect, point));
+        entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, route, effect)
+                                              : InsertMedium(data, *entry, route, effect));
     if (!inserted) effect = kDropEffectNone;
     return inserted;
 }
 
 bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry,
-                                    TQzHDataRoute route, DropEffect effect, Point point)
+                                    TQzHDataRoute route, DropEffect effect)
 {
     std::vector<std::string> names;
     if (!ReadOfferedFormat(data, entry,
@@ -146,11 +151,11 @@ bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry
         }
     }
     if (bytes.empty()) return false;
-    return InsertReceived(bytes, route, effect, point);
+    return InsertReceived(bytes, route, effect);
 }
 
 bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, TQzHDataRoute route,
-                                  DropEffect effect, Point point)
+                                  DropEffect effect)
 {
     bool inserted = false;
     ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
@@ -160,20 +165,20 @@ bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, 
         if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste && ClipboardAsHexText()) {
             const std::vector<uint8_t> decoded = HexTextBytes(received.Bytes(), SwapNibbles());
             if (decoded.empty()) return;
-            inserted = InsertReceived(decoded, route, effect, point);
+            inserted = InsertReceived(decoded, route, effect);
         } else {
-            inserted = InsertReceived(received.Bytes(), route, effect, point);
+            inserted = InsertReceived(received.Bytes(), route, effect);
         }
     });
     return inserted;
 }
 
 bool TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                                    DropEffect effect, Point point)
+                                    DropEffect effect)
 {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
-    if (route == TQzHDataRoute::Drop) return InsertDroppedBytes(bytes, effect, point);
+    if (route == TQzHDataRoute::Drop) return InsertDroppedBytes(bytes, effect);
     ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()), "Paste from Clipboard");
     return true;
 }

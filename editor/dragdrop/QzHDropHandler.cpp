@@ -1,6 +1,7 @@
 #include "editor/dragdrop/QzHDropHandler.h"
 
 #include <exception>
+#include <utility>
 
 #include "editor/QzHexEditorEx.h"
 #include "editor/dragdrop/QzHDropObjects.h"
@@ -25,27 +26,23 @@ TQzHDropHandler::~TQzHDropHandler()
 
 void TQzHDropHandler::SetRegistered(bool on)
 {
-    if (on == registered_) return;
+    if (on == Registered()) return;
     if (on) {
         // Without a window there is nothing to register: the window's creation registers it. A
         // window the system does not know (a test's recording window) takes no drops.
         if (!editor_.HasSystemWindow()) return;
         RegisterDropTarget(editor_.Handle(), target_);
         registeredWindow_ = editor_.Handle();
-        registered_ = true;
         return;
     }
     // Cleared first: a revocation that fails is not tried again on a window that has gone.
-    registered_ = false;
-    const NativeWindow window = registeredWindow_;
-    registeredWindow_ = 0;
-    RevokeDropTarget(window, target_);
+    RevokeDropTarget(std::exchange(registeredWindow_, 0), target_);
 }
 
 TQzHDropAnswer TQzHDropHandler::DragEnter(DataObject* data, uint32_t keyState, Point client,
                                           DropEffect& effect)
 {
-    dataAccepted_ = editor_.AcceptsDrop(data, effect);
+    dataAccepted_ = editor_.AcceptsDrop(data);
     if (!dataAccepted_) {
         effect = kDropEffectNone;
         return TQzHDropAnswer::Refused;
@@ -78,7 +75,7 @@ TQzHDropAnswer TQzHDropHandler::Drop(DataObject* data, uint32_t keyState, Point 
                                      DropEffect& effect)
 {
     TQzHDropAnswer answer = TQzHDropAnswer::Refused;
-    if (!editor_.AcceptsDrop(data, effect)) {
+    if (!editor_.AcceptsDrop(data)) {
         effect = kDropEffectNone;
     } else {
         effect = editor_.DropEffectFor(keyState);

@@ -30,7 +30,7 @@ public:
     // that the system knows.
     // Raises OleError when the system refuses, the state then as before.
     void SetRegistered(bool on);
-    bool Registered() const { return registered_; }
+    bool Registered() const { return registeredWindow_ != 0; }
     // The window registered; 0 when none is.
     platform::NativeWindow RegisteredWindow() const { return registeredWindow_; }
     platform::DropTarget* Target() const { return target_; }
@@ -55,7 +55,6 @@ private:
     // One reference, the target's own; freed with the handler.
     platform::DropTarget* target_;
     platform::NativeWindow registeredWindow_ = 0;
-    bool registered_ = false;
     // The last DragEnter found a format the editor accepts.
     bool dataAccepted_ = false;
 };

@@ -56,7 +56,7 @@ void TQzHexEditorEx::SetOleDragDrop(bool value)
 
 void TQzHexEditorEx::SetDropTargetRegistered(bool on)
 {
-    if (dropHandler_) dropHandler_->SetRegistered(on);
+    dropHandler_->SetRegistered(on);
 }
 
 void TQzHexEditorEx::HandleCreated()
@@ -94,10 +94,12 @@ DropEffect TQzHexEditorEx::DropEffectFor(uint32_t keyState) const
                : effect;
 }
 
-bool TQzHexEditorEx::AcceptsDrop(DataObject* data, DropEffect& effect)
+bool TQzHexEditorEx::AcceptsDrop(DataObject* data)
 {
     // Neither may change: a drop would be refused or would edit what the user may only view.
     if (ReadOnlyView() || NoSizeChange()) return false;
+    // The effect a drop makes is DropEffectFor's; this one is not used.
+    DropEffect effect = kDropEffectCopy;
     return FindAcceptedFormat(data, TQzHDataRoute::Drop, effect);
 }
 
@@ -150,7 +152,7 @@ int32_t TQzHexEditorEx::DropPosition() const
     return marker ? OffsetAtCell(marker->col, marker->row).offset : -1;
 }
 
-bool TQzHexEditorEx::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect, Point)
+bool TQzHexEditorEx::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect)
 {
     int32_t position = DropPosition();
     if (position < 0) return false;
@@ -176,8 +178,6 @@ void TQzHexEditorEx::DragSelection(TQzHDragCheck& check)
 {
     check.pending = false;
     check.dragging = true;
-    movedWithin_ = false;
-    moveStepsRecorded_ = 0;
     // Always, last, also when the drag fails: the drag is over.
     struct DragEnd {
         TQzHexEditorEx& editor;
@@ -190,9 +190,7 @@ void TQzHexEditorEx::DragSelection(TQzHDragCheck& check)
             editor.HideDropMarker();
         }
     } dragEnd{*this, check};
-    auto data =
-        std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
-                                            ClipboardAsHexText(), SwapNibbles(), FileName());
+    const std::shared_ptr<TQzHClipboardData> data = SelectionData();
     const DataObjectRef object = NewQzHDataObject(data);
     const TQzHDropSourceRef source = NewQzHDropSource();
     // A view the user may not edit offers only a copy: a move elsewhere would delete from it.
