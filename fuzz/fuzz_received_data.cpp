@@ -6,6 +6,7 @@
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/clipboard/QzHOwnFormat.h"
 #include "editor/clipboard/QzHReceivedData.h"
+#include "platform/LittleEndian.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
 
@@ -47,8 +48,7 @@ void CheckConversion(platform::ClipboardFormat format, std::span<const uint8_t> 
         Check(bytes.size() % 2 == 0 && bytes.size() <= block.size());
     } else if (format == kCfDib && !bytes.empty()) {
         Check(bytes.size() == block.size() + 14 && bytes[0] == 'B' && bytes[1] == 'M');
-        const uint32_t offset =
-            bytes[10] | bytes[11] << 8 | bytes[12] << 16 | static_cast<uint32_t>(bytes[13]) << 24;
+        const uint32_t offset = platform::LoadUint32Le(bytes.data() + 10);
         Check(offset >= 14 + 12 && offset < bytes.size());
         Check(std::equal(block.begin(), block.end(), bytes.begin() + 14));
     } else if (format == kCfLocale) {

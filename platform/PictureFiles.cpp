@@ -2,6 +2,8 @@
 
 #include "platform/LittleEndian.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -11,27 +13,6 @@ constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kBitFields = 3;      // BI_BITFIELDS
 constexpr uint32_t kAlphaBitFields = 6; // BI_ALPHABITFIELDS
 constexpr uint32_t kMaxColors = 1u << 16;
-
-uint32_t ReadUint32(std::span<const uint8_t> bytes, size_t at)
-{
-    return LoadUint32Le(bytes.data() + at);
-}
-
-uint16_t ReadUint16(std::span<const uint8_t> bytes, size_t at)
-{
-    return LoadUint16Le(bytes.data() + at);
-}
-
-void AppendUint32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-void AppendUint16(std::vector<uint8_t>& out, uint16_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
 
 bool KnownBitCount(uint16_t bits)
 {
@@ -49,18 +30,18 @@ bool KnownInfoHeaderSize(uint32_t size)
 std::optional<size_t> DibPixelOffset(std::span<const uint8_t> dib)
 {
     if (dib.size() < 4) return std::nullopt;
-    const uint32_t headerSize = ReadUint32(dib, 0);
+    const uint32_t headerSize = LoadUint32Le(dib.data() + 0);
     uint64_t tableBytes = 0;
     if (headerSize == kCoreHeaderSize) {
         if (dib.size() < kCoreHeaderSize) return std::nullopt;
-        const uint16_t bits = ReadUint16(dib, 10);
+        const uint16_t bits = LoadUint16Le(dib.data() + 10);
         if (!KnownBitCount(bits)) return std::nullopt;
         tableBytes = bits <= 8 ? (uint64_t{1} << bits) * 3 : 0;
     } else {
         if (!KnownInfoHeaderSize(headerSize) || dib.size() < headerSize) return std::nullopt;
-        const uint16_t bits = ReadUint16(dib, 14);
-        const uint32_t compression = ReadUint32(dib, 16);
-        const uint32_t colorsUsed = ReadUint32(dib, 32);
+        const uint16_t bits = LoadUint16Le(dib.data() + 14);
+        const uint32_t compression = LoadUint32Le(dib.data() + 16);
+        const uint32_t colorsUsed = LoadUint32Le(dib.data() + 32);
         if (!KnownBitCount(bits) || colorsUsed > kMaxColors) return std::nullopt;
         const uint64_t colors =
             colorsUsed != 0 ? colorsUsed : (bits <= 8 ? uint64_t{1} << bits : 0);
@@ -79,24 +60,25 @@ std::optional<std::vector<uint8_t>> BitmapFileBytes(std::span<const uint8_t> dib
 {
     const std::optional<size_t> pixels = DibPixelOffset(dib);
     if (!pixels || dib.size() > UINT32_MAX - kBitmapFileHeaderSize) return std::nullopt;
-    std::vector<uint8_t> file;
-    file.reserve(kBitmapFileHeaderSize + dib.size());
-    file.push_back('B');
-    file.push_back('M');
-    AppendUint32(file, static_cast<uint32_t>(kBitmapFileHeaderSize + dib.size()));
-    AppendUint32(file, 0);
-    AppendUint32(file, static_cast<uint32_t>(kBitmapFileHeaderSize + *pixels));
-    file.insert(file.end(), dib.begin(), dib.end());
+    // "BM", the file's size, 4 reserved zero bytes, the pixels' offset; then the DIB.
+    std::vector<uint8_t> file(kBitmapFileHeaderSize + dib.size());
+    file[0] = 'B';
+    file[1] = 'M';
+    StoreUint32Le(file.data() + 2, static_cast<uint32_t>(file.size()));
+    StoreUint32Le(file.data() + 10, static_cast<uint32_t>(kBitmapFileHeaderSize + *pixels));
+    std::copy(dib.begin(), dib.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(kBitmapFileHeaderSize));
     return file;
 }
 
 std::vector<uint8_t> LogPaletteBytes(std::span<const PaletteEntry> entries)
 {
     if (entries.empty() || entries.size() > UINT16_MAX) return {};
-    std::vector<uint8_t> palette;
+    // The version 0x0300 and the entry count, then the entries.
+    std::vector<uint8_t> palette(4);
     palette.reserve(4 + 4 * entries.size());
-    AppendUint16(palette, 0x0300);
-    AppendUint16(palette, static_cast<uint16_t>(entries.size()));
+    StoreUint16Le(palette.data(), 0x0300);
+    StoreUint16Le(palette.data() + 2, static_cast<uint16_t>(entries.size()));
     for (const PaletteEntry& entry : entries)
         palette.insert(palette.end(), entry.begin(), entry.end());
     return palette;

@@ -9,9 +9,9 @@ namespace bitra {
 
 namespace {
 
-// Successful OleInitialize calls not yet undone: 0 or 1.
-int oleInitializations = 0;
 bool started = false;
+// OleInitialize succeeded and is not yet undone.
+bool oleInitialized = false;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void StartOle() noexcept
 {
     if (started) return;
     started = true;
-    if (SUCCEEDED(::OleInitialize(nullptr))) ++oleInitializations;
+    oleInitialized = SUCCEEDED(::OleInitialize(nullptr));
     try {
         RegisterQzHClipboardFormats();
     } catch (...) {
@@ -29,8 +29,8 @@ void StartOle() noexcept
 
 void StopOle() noexcept
 {
-    if (oleInitializations == 0) return;
-    --oleInitializations;
+    if (!oleInitialized) return;
+    oleInitialized = false;
     ::OleUninitialize();
 }
 

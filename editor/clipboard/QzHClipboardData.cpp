@@ -7,12 +7,13 @@
 #include "editor/HexText.h"
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/clipboard/QzHOwnFormat.h"
+#include "editor/clipboard/QzHReceivedData.h"
+#include "platform/DataObjectReader.h"
 #include "platform/LittleEndian.h"
 
 namespace {
 
 constexpr size_t kMaxNameLength = 255;
-constexpr uint32_t kMediumGlobal = 1;       // TYMED_HGLOBAL
 constexpr uint32_t kDescriptorFlags = 0x60; // FD_WRITESTIME | FD_FILESIZE
 constexpr size_t kDescriptorTimeAt = 60;
 constexpr size_t kDescriptorSizeAt = 68;
@@ -20,12 +21,6 @@ constexpr size_t kDescriptorNameAt = 76;
 constexpr size_t kDescriptorNameRoom = 259;
 // FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many seconds later.
 constexpr uint64_t kUnixEpochInFileTimeSeconds = 11644473600;
-
-// The bytes before the first zero byte.
-size_t TextLength(const std::vector<uint8_t>& bytes)
-{
-    return static_cast<size_t>(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin());
-}
 
 } // namespace
 
@@ -68,7 +63,7 @@ TQzHQueryAnswer TQzHClipboardData::Query(const TQzHFormatRequest& request) const
 {
     const TQzHClipboardFormats& formats = QzHClipboardFormats();
     if (request.aspect != 1) return TQzHQueryAnswer::BadAspect;
-    if ((request.media & kMediumGlobal) == 0) return TQzHQueryAnswer::BadMedium;
+    if ((request.media & platform::kMediumGlobal) == 0) return TQzHQueryAnswer::BadMedium;
     if (request.index != -1 && request.index != 0 && request.format != formats.fileContents)
         return TQzHQueryAnswer::BadIndex;
     const auto offered = Formats();
@@ -81,7 +76,7 @@ size_t TQzHClipboardData::RenderedSize(platform::ClipboardFormat format) const
 {
     const TQzHClipboardFormats& formats = QzHClipboardFormats();
     if (format == formats.own) return bytes_.size() + kOwnFormatHeaderSize;
-    if (format == kCfText) return (hexText_ ? 2 * bytes_.size() : TextLength(bytes_)) + 1;
+    if (format == kCfText) return (hexText_ ? 2 * bytes_.size() : TextBytes(bytes_).size()) + 1;
     if (format == formats.fileGroupDescriptor) return kFileGroupDescriptorSize;
     return bytes_.size();
 }
@@ -96,7 +91,7 @@ void TQzHClipboardData::Render(platform::ClipboardFormat format, std::span<uint8
     } else if (format == kCfText && hexText_) {
         BytesToHexText(bytes_.data(), Count(), reinterpret_cast<char*>(dest.data()), swapNibbles_);
     } else if (format == kCfText) {
-        std::copy_n(bytes_.begin(), TextLength(bytes_), dest.begin());
+        std::copy_n(bytes_.begin(), TextBytes(bytes_).size(), dest.begin());
     } else if (format == formats.fileGroupDescriptor) {
         platform::StoreUint32Le(dest.data(), 1);
         platform::StoreUint32Le(dest.data() + 4, kDescriptorFlags);

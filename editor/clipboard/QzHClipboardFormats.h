@@ -7,7 +7,7 @@
 
 #include "platform/Clipboard.h"
 
-inline constexpr platform::ClipboardFormat kCfText = 1;
+inline constexpr platform::ClipboardFormat kCfText = platform::kClipboardText;
 inline constexpr platform::ClipboardFormat kCfBitmap = 2;
 inline constexpr platform::ClipboardFormat kCfMetafilePict = 3;
 inline constexpr platform::ClipboardFormat kCfTiff = 6;
@@ -20,6 +20,12 @@ inline constexpr platform::ClipboardFormat kCfUnicodeText = 13;
 inline constexpr platform::ClipboardFormat kCfEnhMetafile = 14;
 inline constexpr platform::ClipboardFormat kCfHDrop = 15;
 inline constexpr platform::ClipboardFormat kCfLocale = 16;
+
+// The two 8-bit text formats, whose text may carry hex digits.
+inline bool IsTextFormat(platform::ClipboardFormat format)
+{
+    return format == kCfText || format == kCfOemText;
+}
 
 struct TQzHClipboardFormats {
     platform::ClipboardFormat own = 0;

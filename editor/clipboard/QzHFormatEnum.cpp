@@ -16,11 +16,7 @@ std::vector<platform::ClipboardFormat> AcceptedFormats(bool otherFormats)
     return accepted;
 }
 
-TFormatEnum::TFormatEnum(platform::DataObject* data)
-    : offered_(data == nullptr ? std::vector<platform::OfferedFormat>()
-                               : platform::OfferedFormats(data))
-{
-}
+TFormatEnum::TFormatEnum(platform::DataObject* data) : offered_(platform::OfferedFormats(data)) {}
 
 const platform::OfferedFormat* TFormatEnum::FirstOffered(platform::ClipboardFormat format) const
 {

@@ -28,11 +28,6 @@ FormControl MakeControl(FormControlKind kind, int32_t id, std::string name, Rect
     return control;
 }
 
-bool IsTextFormat(ClipboardFormat format)
-{
-    return format == kCfText || format == kCfOemText;
-}
-
 // The check box may be ticked only while a text format is selected.
 void ApplyClickRule(RunningForm& form, const std::vector<ClipboardFormat>& formats)
 {
@@ -94,7 +89,6 @@ FormDescription FormatSelDialogForm(const std::vector<ClipboardFormat>& formats,
                     {16, buttonTop, 16 + buttonWidth, buttonTop + kButtonHeight}, "OK");
     ok.modalResult = ModalResult::Ok;
     ok.isDefault = true;
-    ok.enabled = !formats.empty();
     const int32_t cancelLeft = width - buttonWidth - 16;
     FormControl cancel = MakeControl(
         FormControlKind::Button, kCancelButton, "CancelButton",

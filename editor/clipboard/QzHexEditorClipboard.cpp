@@ -16,11 +16,6 @@ using namespace platform;
 
 namespace {
 
-bool IsTextFormat(ClipboardFormat format)
-{
-    return format == kCfText || format == kCfOemText;
-}
-
 // The whole file, read through a stream that shares it with everyone.
 std::vector<uint8_t> FileBytes(const std::string& fileName)
 {

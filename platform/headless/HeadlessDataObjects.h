@@ -26,7 +26,6 @@ struct HeadlessOffer {
 struct HeadlessDataContents {
     std::vector<HeadlessOffer> offers;
     // Performed drop effects set on the object, in order.
-    std::vector<uint32_t> reportedEffects;
 };
 
 // A new data object offering contents. It counts as a reference handed out (the clipboard

@@ -2,8 +2,6 @@
 // one of them, and the GDI objects written as their files.
 #include "platform/DataObjectReader.h"
 
-#include <memory>
-
 #include "platform/PictureFiles.h"
 #include "platform/win32/OleHandles.h"
 
@@ -48,15 +46,12 @@ private:
     const uint8_t* bytes_;
 };
 
-// The bitmap as a packed DIB of its own colour depth, written as a BMP file.
-std::vector<uint8_t> BitmapFile(HBITMAP original)
+// The bitmap as a packed DIB of its own colour depth, written as a BMP file. The bitmap stays
+// the medium's: its release frees it.
+std::vector<uint8_t> BitmapFile(HBITMAP bitmapHandle)
 {
-    const HBITMAP copy =
-        static_cast<HBITMAP>(::CopyImage(original, IMAGE_BITMAP, 0, 0, LR_COPYRETURNORG));
-    if (copy == nullptr) return {};
-    std::unique_ptr<void, decltype(&::DeleteObject)> owner(copy, &::DeleteObject);
     BITMAP bitmap{};
-    if (::GetObjectA(copy, sizeof bitmap, &bitmap) == 0 || bitmap.bmWidth <= 0 ||
+    if (::GetObjectA(bitmapHandle, sizeof bitmap, &bitmap) == 0 || bitmap.bmWidth <= 0 ||
         bitmap.bmHeight <= 0)
         return {};
     WORD bits = static_cast<WORD>(bitmap.bmBitsPixel * bitmap.bmPlanes);
@@ -73,7 +68,7 @@ std::vector<uint8_t> BitmapFile(HBITMAP original)
     info->bmiHeader.biBitCount = bits;
     info->bmiHeader.biCompression = BI_RGB;
     const HDC screen = ::GetDC(nullptr);
-    const int lines = ::GetDIBits(screen, copy, 0, static_cast<UINT>(bitmap.bmHeight),
+    const int lines = ::GetDIBits(screen, bitmapHandle, 0, static_cast<UINT>(bitmap.bmHeight),
                                   dib.data() + header, info, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, screen);
     if (lines == 0) return {};
@@ -102,14 +97,11 @@ std::vector<uint8_t> MetafileBits(HMETAFILE metafile)
     return bits;
 }
 
-std::vector<uint8_t> EnhancedMetafileFile(HENHMETAFILE original)
+std::vector<uint8_t> EnhancedMetafileFile(HENHMETAFILE metafile)
 {
-    const HENHMETAFILE copy = ::CopyEnhMetaFileA(original, nullptr);
-    if (copy == nullptr) return {};
-    const UINT size = ::GetEnhMetaFileBits(copy, 0, nullptr);
+    const UINT size = ::GetEnhMetaFileBits(metafile, 0, nullptr);
     std::vector<uint8_t> bits(size);
-    if (size != 0 && ::GetEnhMetaFileBits(copy, size, bits.data()) != size) bits.clear();
-    ::DeleteEnhMetaFile(copy);
+    if (size != 0 && ::GetEnhMetaFileBits(metafile, size, bits.data()) != size) return {};
     return bits;
 }
 

@@ -187,7 +187,8 @@ private:
                              FALSE, static_cast<DWORD>(::GetWindowLongPtrA(form, GWL_EXSTYLE)));
         const int width = frame.right - frame.left;
         const int height = form_.windowHeight > 0 ? form_.windowHeight : frame.bottom - frame.top;
-        RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        const Point screen = ScreenSize();
+        RECT area{0, 0, screen.x, screen.y};
         const HWND owner = ::GetWindow(form, GW_OWNER);
         if (owner != nullptr && !form_.centeredOnScreen) {
             ::GetWindowRect(owner, &area);

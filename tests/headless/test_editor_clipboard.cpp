@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessDataObjects.h"
 #include "platform/headless/HeadlessForms.h"
 #include "tests/support/EditorBytes.h"
+#include "tests/support/RecordingEditor.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,8 +32,7 @@ struct Editor {
     Editor()
     {
         editor = std::make_unique<TQzHexEditorEx>();
-        editor->CreateHandle(std::make_unique<platform::RecordingWindow>(*editor), 0);
-        editor->SetBounds({0, 0, 800, 600});
+        OpenRecordingWindow(*editor);
     }
     TQzHexEditorEx& operator*() { return *editor; }
     TQzHexEditorEx* operator->() { return editor.get(); }
