@@ -10,7 +10,6 @@
 #include "editor/QzHexEditorEx.h"
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
-#include "platform/RecordingWindow.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
 #include "platform/headless/HeadlessForms.h"
