@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t kMaxBytesPerRow = 256;
 constexpr int32_t kGutterSpacerWidth = 6;
 constexpr int32_t kGutterPadding = 20;
 
@@ -15,14 +14,14 @@ constexpr int32_t kGutterPadding = 20;
 
 void TQzHLayout::SetBytesPerRow(int32_t value)
 {
-    if (value < 1 || value > kMaxBytesPerRow)
+    if (value < kMinBytesPerRow || value > kMaxBytesPerRow)
         throw EQzHException("Invalid bytes per line argument");
     bytesPerRow_ = value;
 }
 
 void TQzHLayout::SetBytesPerColumn(int32_t value)
 {
-    if (value < 1 || value > kMaxBytesPerRow)
+    if (value < kMinBytesPerRow || value > kMaxBytesPerRow)
         throw EQzHException("Invalid bytes per column argument");
     digitCellsPerGroup_ = 2 * value;
 }

@@ -15,6 +15,10 @@ struct TQzHCellOffset {
 
 class TQzHLayout {
 public:
+    // The range of bytes per row, and of bytes per column.
+    static constexpr int32_t kMinBytesPerRow = 1;
+    static constexpr int32_t kMaxBytesPerRow = 256;
+
     int32_t BytesPerRow() const { return bytesPerRow_; }
     // 1..256, else "Invalid bytes per line argument" and nothing changes.
     void SetBytesPerRow(int32_t value);
@@ -38,7 +42,6 @@ public:
     int32_t RowHeight() const { return rowHeight_; }
     void SetMetrics(int32_t charWidth, int32_t rowHeight);
     // The length of the widest offset text plus one (-1 before the first computation).
-    int32_t GutterDigits() const { return gutterDigits_; }
     void SetGutterDigits(int32_t value) { gutterDigits_ = value; }
 
     int32_t ColumnCount() const { return 3 * bytesPerRow_ + 3; }

@@ -150,7 +150,7 @@ void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
     if (col == caretCol && row == caretRow) caret_.Place(rect.left, rect.top);
     const TQzHCellOffset cell = layout_.OffsetAtCell(col, row);
     if (cell.offset < editor_.DataSize())
-        PaintByteCell(col, row, rect);
+        PaintByteCell(col, row, cell, rect);
     else if (cell.offset == editor_.DataSize() && dropMarkerCell_ == GridCoord{col, row})
         // A drop past the last byte appends: the marker shows on the empty cell where it goes.
         PaintDropMarker(rect, ByteTextColor(col, cell.inCharPane));
@@ -160,9 +160,8 @@ void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
         Line(colors_.Grid(), rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1);
 }
 
-void TQzHPainter::PaintByteCell(int32_t col, int32_t row, const Rect& rect)
+void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, const Rect& rect)
 {
-    const TQzHCellOffset cell = layout_.OffsetAtCell(col, row);
     const uint8_t value = editor_.DataPointer()[cell.offset];
     CellPaint paint{.cell = {col, row}, .rect = rect, .text = {}, .fill = colors_.Background()};
     if (cell.inCharPane) {

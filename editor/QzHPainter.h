@@ -48,7 +48,7 @@ private:
     void PaintDataCell(int32_t col, int32_t row, const platform::Rect& rect);
     // A cell of a byte in the data: its digit or character in the colours of its group, its
     // changed mark and the selection.
-    void PaintByteCell(int32_t col, int32_t row, const platform::Rect& rect);
+    void PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, const platform::Rect& rect);
     // The colour of a byte's unselected, unchanged text in that column: its group's, or the
     // font's in the character pane.
     TColor ByteTextColor(int32_t col, bool inCharPane) const;

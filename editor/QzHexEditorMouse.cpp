@@ -6,9 +6,9 @@ TQzHMousePoint TCustomQzHexEditor::AdjustMousePoint(int32_t x, int32_t y) const
 {
     TQzHMousePoint result{{x, y}, MouseToCell(x, y)};
     const int32_t perRow = BytesPerRow(), w = CharWidth();
-    const int32_t lastCol = 3 * perRow + 2;
     // Data rows only: the ruler's part of the last column holds no byte to move past.
-    if (!InsertMode() || result.cell.col != lastCol || result.cell.row < 2) return result;
+    if (!InsertMode() || result.cell.col != Layout().LastColumn() || result.cell.row < 2)
+        return result;
     if (x - CellRect(result.cell.col, result.cell.row).left <= w) return result;
     result.point = {x - w * perRow, y + DataRowHeight()};
     result.cell = {result.cell.col - perRow, result.cell.row + 1};

@@ -35,7 +35,7 @@ void TCustomQzHexEditor::FocusGained()
 {
     CellGrid::FocusGained();
     RebuildCaret();
-    caret_.PlaceOnCell(Col(), Row());
+    PlaceCaretOnItsCell();
     Invalidate();
 }
 
@@ -60,7 +60,7 @@ bool TCustomQzHexEditor::CustomMessage(uint32_t message, uintptr_t wParam, intpt
 {
     if (message != kPlaceCaretMessage)
         return CellGrid::CustomMessage(message, wParam, lParam, result);
-    if (wParam == kPlaceCaretMessageParam) caret_.PlaceOnCell(Col(), Row());
+    if (wParam == kPlaceCaretMessageParam) PlaceCaretOnItsCell();
     result = 0;
     return true;
 }

@@ -12,11 +12,6 @@ int32_t threshold = kDefaultDragThreshold;
 
 } // namespace
 
-int32_t DragThreshold()
-{
-    return threshold;
-}
-
 void SetDragThreshold(int32_t pixels)
 {
     threshold = std::max(pixels, 1);

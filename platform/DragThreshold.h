@@ -11,11 +11,10 @@ namespace platform {
 
 inline constexpr int32_t kDefaultDragThreshold = 5;
 
-int32_t DragThreshold();
 // Values below 1 count as 1: a press without any movement is never a drag.
 void SetDragThreshold(int32_t pixels);
 
-// True when to lies at least DragThreshold() pixels from from in x or in y.
+// True when to lies at least the threshold's pixels from from in x or in y.
 bool BeyondDragThreshold(Point from, Point to);
 
 } // namespace platform

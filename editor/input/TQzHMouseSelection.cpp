@@ -7,8 +7,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t kMinBytesPerRow = 1;
-constexpr int32_t kMaxBytesPerRow = 256;
 // Alt+wheel down stops here; up has no limit.
 constexpr int32_t kMinFontSize = 2;
 
@@ -111,7 +109,8 @@ bool TQzHMouseSelection::Zoom(ShiftState shift, int32_t step)
     if (!SwitchOn(switches_.zoomOnWheel)) return false;
     if (shift == kShiftCtrl) {
         const int32_t bytesPerRow = editor_.BytesPerRow() + step;
-        if (bytesPerRow < kMinBytesPerRow || bytesPerRow > kMaxBytesPerRow) return false;
+        if (bytesPerRow < TQzHLayout::kMinBytesPerRow || bytesPerRow > TQzHLayout::kMaxBytesPerRow)
+            return false;
         editor_.SetBytesPerRow(bytesPerRow);
         editor_.Invalidate();
         return true;
