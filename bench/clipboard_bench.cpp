@@ -22,9 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "PatternedDocument.h"
-#include "editor/QzHexEditorEx.h"
-#include "platform/RecordingWindow.h"
+#include "BenchEditor.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
 
@@ -46,11 +44,9 @@ void BM_CopyPasteOwnFormat(benchmark::State& state)
     for (auto _ : state) {
         platform::headless::ResetClipboard();
         platform::headless::ResetDataObjects();
-        TQzHexEditorEx editor;
-        editor.CreateHandle(std::make_unique<platform::RecordingWindow>(editor), 0);
-        editor.SetBounds({0, 0, 800, 600});
+        BenchEditor bench(size);
+        TQzHexEditorEx& editor = bench.editor;
         editor.SetInsertMode(true);
-        LoadPatternedDocument(editor, size);
         const Clock::time_point start = Clock::now();
         editor.SelectAll();
         editor.CopyToClipboard();
