@@ -33,16 +33,6 @@ TQzHFileStream TQzHFileStream::OpenForRead(const std::string& fileName)
     return stream;
 }
 
-TQzHFileStream TQzHFileStream::Create(const std::string& fileName)
-{
-    platform::File file = platform::File::CreateExclusive(fileName);
-    if (!file.IsOpen()) {
-        throw EFCreateError(FormatMessageText("Cannot create file \"%s\". %s.",
-                                              {fileName, platform::LastSystemErrorText()}));
-    }
-    return TQzHFileStream(std::move(file), fileName);
-}
-
 int32_t TQzHFileStream::Read(void* buffer, int32_t count)
 {
     if (count <= 0) {

@@ -12,8 +12,9 @@ public:
     // "Cannot open %s.\r\n(%s.)" when it cannot be opened, and EQzHException when it holds more
     // than 2147483647 bytes (the editor's sizes are 32-bit signed).
     static TQzHFileStream OpenForRead(const std::string& fileName);
-    // Creates or truncates the file, sharing nothing. Raises EFCreateError when that fails.
-    static TQzHFileStream Create(const std::string& fileName);
+    // Takes over a file that is already open, such as the output of a ReplacementFile; fileName
+    // names it in error messages.
+    TQzHFileStream(platform::File file, std::string fileName);
 
     TQzHFileStream(TQzHFileStream&&) = default;
     TQzHFileStream& operator=(TQzHFileStream&&) = default;
@@ -30,8 +31,6 @@ public:
     void Close();
 
 private:
-    TQzHFileStream(platform::File file, std::string fileName);
-
     platform::File file_;
     std::string fileName_;
     // Mirrors the file pointer, which only Read, Write and Seek move.

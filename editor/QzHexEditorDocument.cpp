@@ -8,6 +8,7 @@
 #include "editor/QzHExceptions.h"
 #include "editor/QzHFileStream.h"
 #include "editor/QzHexEditor.h"
+#include "editor/ReplacementFile.h"
 #include "editor/WaitCursorScope.h"
 #include "platform/FileSystem.h"
 
@@ -212,13 +213,17 @@ void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurren
     if (fileName == fileName_) {
         PrepareOverwrite();
     }
-    TQzHFileStream file = TQzHFileStream::Create(fileName);
+    // Written beside the file and put in its place only when complete: a save that fails or is
+    // cancelled leaves the file as it was.
+    ReplacementFile replacement(fileName);
+    TQzHFileStream file(replacement.TakeOutput(), fileName);
     {
         TemporaryName progressName(progressFileName_, fileName);
         SaveToStream(file);
     }
     // Closing reports a late write failure before the document could count as saved.
     file.Close();
+    replacement.Commit();
     if (makeCurrent) {
         modifiedBytes_.Clear();
         modified_ = false;

@@ -1,10 +1,11 @@
 // Output that replaces a file only once it is complete. It is written to a new temporary file
 // beside the target (so that both lie on one volume), which takes the target's place in one step
 // on Commit. Until then the target is untouched; a ReplacementFile destroyed without Commit
-// removes its temporary file, so a failed conversion leaves the old file intact and no trace.
+// removes its temporary file, so a failed write leaves the old file intact and no trace.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/FileSystem.h"
 
@@ -21,6 +22,8 @@ public:
     const std::string& TargetName() const { return target_; }
     // The temporary file, open for writing; valid until Close.
     platform::File& Output() { return output_; }
+    // Hands the temporary file over to a writer that closes it itself before Commit.
+    platform::File TakeOutput() { return std::move(output_); }
 
     // Closes the output; false when the system reports that its data may be lost.
     bool Close();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -649,29 +650,61 @@ TEST_F(DocumentTest, AReadErrorDuringALoadPropagatesAfterFinishingTheLoad)
     EXPECT_EQ(recorder.changes, 1);
 }
 
-TEST_F(DocumentTest, CancellingASaveLeavesTheWrittenChunksAndTheDocumentUnchanged)
+// The names in the directory, to see that no temporary file stays behind.
+std::vector<std::string> Entries(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path("")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(DocumentTest, ASaveCancelledPartWayLeavesTheFileAsItWasAndTheDocumentUnchanged)
 {
     const std::string original = dir.Path("original.bin");
-    const std::string target = dir.Path("target.bin");
+    const std::string other = dir.Path("other.bin");
     const Bytes bytes = PatternBytes(4 * kChunk, 7);
     WriteWholeFile(original, bytes);
+    WriteWholeFile(other, {9, 8, 7});
     editor.LoadFromFile(original);
+    LoadBytes(editor, PatternBytes(4 * kChunk, 3)); // keeps the name; unlike both files
     editor.SetModified(true);
     editor.SetByteModified(3, true);
     Recorder recorder(editor);
-    recorder.cancelAt = 2;
 
-    EXPECT_THROW(editor.SaveToFile(target, true), EQzHException);
+    // Over another file, and over the document's own file, which an in-place write would lose.
+    for (const std::string& target : {other, original}) {
+        recorder.events.clear();
+        recorder.cancelAt = 2;
+        EXPECT_THROW(editor.SaveToFile(target, true), EQzHException) << target;
+        EXPECT_EQ(recorder.events.size(), 2u) << "cancelled after the first chunk was written";
+    }
 
-    const Bytes written = ReadWholeFile(target);
-    ASSERT_EQ(written.size(), bytes.size());
-    EXPECT_EQ(Bytes(written.begin(), written.begin() + kChunk),
-              Bytes(bytes.begin(), bytes.begin() + kChunk));
+    EXPECT_EQ(ReadWholeFile(other), (Bytes{9, 8, 7}));
+    EXPECT_EQ(ReadWholeFile(original), bytes);
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"original.bin", "other.bin"}));
     EXPECT_EQ(editor.FileName(), original);
     EXPECT_TRUE(editor.Modified());
     EXPECT_FALSE(editor.FileReadOnly());
     EXPECT_TRUE(editor.IsByteModified(3));
     EXPECT_EQ(recorder.changes, 0);
+}
+
+TEST_F(DocumentTest, SavingIntoAMissingFolderRaisesCannotCreateWithTheSystemsReason)
+{
+    const std::string name = dir.Path("no-such-dir/out.bin");
+    LoadBytes(editor, {1, 2, 3});
+    try {
+        editor.SaveToFile(name, true);
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        const std::string message = error.what();
+        const std::string start = "Cannot create file \"" + name + "\". ";
+        EXPECT_EQ(message.substr(0, start.size()), start);
+        EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
+    }
+    EXPECT_NE(editor.FileName(), name);
 }
 
 TEST_F(DocumentTest, TransfersShowTheWaitCursorAndRestoreThePreviousOne)

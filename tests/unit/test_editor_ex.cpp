@@ -80,6 +80,25 @@ TEST(Backup, ExtensionSwitchAndEmptyExtension)
     }
 }
 
+TEST(Backup, ASaveThatFailsAfterTheBackupLeavesTheOldFileUnderTheBackupsName)
+{
+    TempDir dir;
+    const std::string file = dir.Path("h.bin");
+    WriteWholeFile(file, {0x01});
+    TQzHexEditorEx editor;
+    editor.LoadFromFile(file);
+    editor.SetAsHex("0203");
+    editor.OnLoadSaveProgress = [](TCustomQzHexEditor&, TQzHProgressKind, const std::string&,
+                                   uint8_t, bool& cancel) { cancel = true; };
+    EXPECT_THROW(editor.SaveToFile(file, true), EQzHException);
+    EXPECT_EQ(ReadWholeFile(file + ".bak"), Bytes({0x01}));
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path("")))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"h.bin.bak"}) << "no partial file, no leftover";
+    EXPECT_TRUE(editor.Modified());
+}
+
 // Saves a changed g.bin over itself with `blocker` prepared in the backup's place, and checks
 // that the save fails with `fixedPart` plus the system's reason and leaves the file alone.
 void ExpectBackupFailure(const std::function<void(const std::string&)>& blocker,

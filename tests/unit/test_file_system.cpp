@@ -176,28 +176,13 @@ TEST(TQzHFileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
     }
 }
 
-TEST(TQzHFileStream, CreateInAMissingDirectoryRaisesCannotCreate)
-{
-    TempDir dir;
-    const std::string name = dir.Path("no-such-dir/out.bin");
-    try {
-        TQzHFileStream::Create(name);
-        FAIL() << "no exception";
-    } catch (const EFCreateError& error) {
-        const std::string message = error.what();
-        const std::string start = "Cannot create file \"" + name + "\". ";
-        EXPECT_EQ(message.substr(0, start.size()), start);
-        EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
-    }
-}
-
 TEST(TQzHFileStream, ReadsWritesSeeksAndResizesLikeAStream)
 {
     TempDir dir;
     const std::string name = dir.Path("stream.bin");
     const Bytes bytes = PatternBytes(70000, 2);
     {
-        TQzHFileStream stream = TQzHFileStream::Create(name);
+        TQzHFileStream stream(platform::File::CreateExclusive(name), name);
         stream.WriteBuffer(bytes.data(), 70000);
         EXPECT_EQ(stream.Position(), 70000);
         EXPECT_EQ(stream.Size(), 70000);
