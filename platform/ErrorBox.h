@@ -1,5 +1,6 @@
 // The system's standard error message box: an error that reaches the user outside any caller that
-// could report it (a drop), told in a modal box with the error icon and an OK button. One
+// could report it (a drop, a key or mouse handler), told in a modal box with the error icon and an
+// OK button. One
 // implementation per backend: win32 (MessageBox with MB_ICONERROR) and headless (the texts
 // recorded for tests, platform/headless/HeadlessErrorBox.h).
 #pragma once

@@ -2,7 +2,10 @@
 // bound to the window and turns each message into a typed Control handler call.
 #include <windows.h>
 
+#include <exception>
+
 #include "platform/DeferredRelease.h"
+#include "platform/ErrorBox.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/Win32WindowPort.h"
 
@@ -69,6 +72,20 @@ std::optional<ScrollCode> ToScrollCode(WORD code)
     }
 }
 
+bool IsUserInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
+// What the user did failed (a paste of a file that cannot be read, a drag the system refused):
+// the user is told, as nobody else can be. Other messages fail silently: a box while painting
+// would be painted over, and would fail again, for every repaint.
+void ReportInputError(HWND hwnd, UINT message, const std::exception& error)
+{
+    if (IsUserInput(message)) ShowErrorBox(reinterpret_cast<NativeWindow>(hwnd), error.what());
+}
+
 LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -88,15 +105,18 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
     }
     // Nothing may unwind through the system's frames: a failing handler leaves the message to
-    // the default handling.
+    // the default handling, after the user was told when the failure was of the user's doing.
     try {
         // Controls released while the handler runs are freed when the outermost one returns,
         // after the last use of port.
         HandlerScope handlerRunning;
         return port->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ReportInputError(hwnd, message, error);
     } catch (...) {
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        // No text to show: the message goes to the default handling all the same.
     }
+    return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 const char* RegisterControlClass()

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Color.h"
@@ -165,5 +167,49 @@ inline void PumpMessagesFor(std::chrono::milliseconds duration)
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
+
+// Watches, from a thread of its own, for the first message box of this process within the wait,
+// reads it as "Caption: text" and closes it with OK, so that a box opened on the test's thread
+// (whose modal loop then runs there) ends as a user would end it.
+class MessageBoxWatch {
+public:
+    explicit MessageBoxWatch(std::chrono::milliseconds wait)
+        : thread_([this, wait] {
+              const auto end = std::chrono::steady_clock::now() + wait;
+              while (!seen_ && std::chrono::steady_clock::now() < end) {
+                  ::Sleep(20);
+                  const HWND box = ::FindWindowA("#32770", nullptr);
+                  if (box == nullptr) continue;
+                  char caption[64] = {};
+                  ::GetWindowTextA(box, caption, sizeof caption);
+                  char text[512] = {};
+                  // The box's text is its static control with the id 0xFFFF.
+                  ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+                  text_ = std::string(caption) + ": " + text;
+                  seen_ = true;
+                  ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+              }
+              done_ = true;
+          })
+    {
+    }
+    ~MessageBoxWatch() { thread_.join(); }
+    MessageBoxWatch(const MessageBoxWatch&) = delete;
+    MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
+
+    // Pumps this thread's messages until the watch has ended; the box's text, or empty when none
+    // opened.
+    std::string Text()
+    {
+        while (!done_) PumpMessagesFor(std::chrono::milliseconds(20));
+        return text_;
+    }
+
+private:
+    std::atomic<bool> seen_{false};
+    std::atomic<bool> done_{false};
+    std::string text_;
+    std::thread thread_;
+};
 
 } // namespace win32test

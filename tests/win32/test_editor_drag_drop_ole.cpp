@@ -561,29 +561,10 @@ TEST_F(EditorDragDropOle, AFileThatCannotBeReadIsShownInTheErrorBox)
 {
     TempDir dir;
     ComOwner<FileListDataObject> files{new FileListDataObject({dir.Path("missing.bin")})};
-    std::atomic<bool> boxSeen{false};
-    std::string boxText;
-    // The box opens on this thread inside Drop, after the release; the driving thread closes it.
-    std::thread closer([&] {
-        for (int attempt = 0; attempt < 300 && !boxSeen; ++attempt) {
-            Pause(20);
-            const HWND box = ::FindWindowA("#32770", nullptr);
-            if (box == nullptr) continue;
-            char caption[64] = {};
-            ::GetWindowTextA(box, caption, sizeof caption);
-            char text[512] = {};
-            ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-            boxText = std::string(caption) + ": " + text;
-            boxSeen = true;
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    });
+    // The box opens on this thread inside Drop, after the release; the watch closes it.
+    win32test::MessageBoxWatch watch(std::chrono::seconds(7));
     const DWORD effect = DragForeign(files.get(), ScreenPointOn(*left, 4));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(7);
-    while (!boxSeen && std::chrono::steady_clock::now() < deadline)
-        win32test::PumpMessagesFor(milliseconds(20));
-    closer.join();
-    EXPECT_TRUE(boxSeen.load());
+    const std::string boxText = watch.Text();
     EXPECT_EQ(boxText.rfind("Error: ", 0), 0u) << boxText;
     EXPECT_NE(boxText.find("missing.bin"), std::string::npos) << boxText;
     EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));

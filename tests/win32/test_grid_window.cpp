@@ -22,6 +22,7 @@
 namespace {
 using win32test::CreateParentWindow;
 using win32test::DibSurface;
+using win32test::MessageBoxWatch;
 using win32test::PumpMessagesFor;
 
 using platform::GridCoord;
@@ -42,6 +43,7 @@ public:
     void DrawCell(platform::Canvas& canvas, int32_t col, int32_t row, const Rect& rect,
                   platform::CellDrawState) override
     {
+        if (failPaint) throw std::runtime_error("a failing paint");
         drawn.push_back(GridCoord{col, row});
         const auto found = fills.find(std::make_pair(col, row));
         canvas.SetBrushColor(found == fills.end() ? platform::kWhite : found->second);
@@ -72,6 +74,7 @@ public:
     std::vector<std::pair<uintptr_t, intptr_t>> received;
     int clicks = 0;
     int doubleClicks = 0;
+    bool failPaint = false;
 };
 
 Point CenterOf(const Rect& rect)
@@ -321,11 +324,28 @@ TEST_F(GridWindowTest, KeyMessagesMoveTheCurrentCell)
     EXPECT_EQ(grid->clicks, 2);
 }
 
-TEST_F(GridWindowTest, AFailingHandlerDoesNotEscapeTheWindowProcedure)
+TEST_F(GridWindowTest, AFailingKeyHandlerIsShownInTheErrorBoxAndEscapesNothing)
 {
+    MessageBoxWatch watch(std::chrono::seconds(5));
     ::SendMessageA(hwnd, WM_KEYDOWN, 'X', 0);
+    EXPECT_EQ(watch.Text(), "Error: a failing handler");
     ::SendMessageA(hwnd, WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(GridWindowTest, AFailingPaintShowsNoBox)
+{
+    grid->drawn.clear();
+    grid->failPaint = true;
+    MessageBoxWatch watch(std::chrono::milliseconds(500));
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+    ::UpdateWindow(hwnd);
+    EXPECT_EQ(watch.Text(), "");
+    EXPECT_TRUE(grid->drawn.empty());
+    grid->failPaint = false;
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+    ::UpdateWindow(hwnd);
+    EXPECT_FALSE(grid->drawn.empty()) << "the window paints again once painting works";
 }
 
 TEST_F(GridWindowTest, CustomMessagesReachTheControl)
