@@ -4,12 +4,12 @@
 #include "host/HostOle.h"
 #include "host/PageWindow.h"
 #include "host/WindowStatements.h"
+#include "platform/win32/ComObject.h"
 
 #include <ole2.h>
 
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +23,7 @@ constexpr ULONGLONG kDragTimeLimitMs = 5000;
 constexpr int kSourceSize = 16;
 constexpr int kSourceInset = 4;
 
-// Drops its maker's reference to a COM object at the end of a scope.
-struct ComRelease {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-template <typename Object>
-using ComOwner = std::unique_ptr<Object, ComRelease>;
+using platform::win32::ComOwner;
 
 // The full path name as the actions resolve a relative one: against the current directory.
 std::wstring FullPathName(const std::string& name)

@@ -46,11 +46,10 @@ DWORD CopyIfOffered(DWORD offered)
 
 class PageDropTarget final : public platform::win32::ComObject<IDropTarget> {
 public:
-    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD keys, POINTL point,
+                                        DWORD* effect) override
     {
-        if (effect == nullptr) return E_INVALIDARG;
-        *effect = CopyIfOffered(*effect);
-        return S_OK;
+        return DragOver(keys, point, effect);
     }
     HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override
     {

@@ -2,9 +2,9 @@
 # Renders the attached editor through the host stand-in under Wine (docs/editor/pictures.nbs)
 # and writes the pictures as docs/editor/*.png. The attached editors take no drops, so the
 # picture of a drop in progress comes from the drag-and-drop test of the win32 suite, which
-# holds a drag over an editor with drag and drop switched on. Needs a built host and plug-in: the 32-bit
-# build, or the 64-bit test vehicle where this machine cannot run 32-bit programs; and xclip,
-# which offers the text whose paste opens the format-selection dialog.
+# holds a drag over an editor with drag and drop switched on. Needs a built host and plug-in:
+# the 32-bit build, or the 64-bit test vehicle where this machine cannot run 32-bit programs;
+# and xclip, which offers the text whose paste opens the format-selection dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=$(bash scripts/windows-preset.sh)

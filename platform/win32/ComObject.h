@@ -6,6 +6,8 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include <memory>
+
 namespace platform::win32 {
 
 template <typename Interface>
@@ -46,5 +48,12 @@ protected:
 private:
     LONG references_ = 1;
 };
+
+// Drops its maker's reference to a COM object at the end of a scope.
+struct ComRelease {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template <typename Object>
+using ComOwner = std::unique_ptr<Object, ComRelease>;
 
 } // namespace platform::win32

@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "platform/win32/ComObject.h"
@@ -103,13 +102,6 @@ public:
 private:
     std::string text_;
 };
-
-// Drops its maker's reference to a COM object at the end of a scope.
-struct ComRelease {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-template <typename Object>
-using ComOwner = std::unique_ptr<Object, ComRelease>;
 
 // The CF_TEXT that data renders; "<no text: HRESULT>" when it renders none.
 inline std::string TextOf(IDataObject* data)

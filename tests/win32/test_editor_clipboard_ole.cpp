@@ -27,7 +27,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using platform::RunningForm;
-using win32test::ComOwner;
+using platform::win32::ComOwner;
 namespace dialog = format_sel_dialog;
 
 FORMATETC Request(CLIPFORMAT format, DWORD media = TYMED_HGLOBAL, LONG index = -1,

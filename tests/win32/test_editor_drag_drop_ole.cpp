@@ -33,8 +33,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using platform::win32::ComOwner;
 using std::chrono::milliseconds;
-using win32test::ComOwner;
 
 // ---- Input, sent from the driving thread.
 

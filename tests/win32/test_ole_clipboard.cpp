@@ -10,9 +10,9 @@
 
 namespace {
 
+using platform::win32::ComOwner;
 using platform::win32::ToCom;
 using platform::win32::ToHandle;
-using win32test::ComOwner;
 using win32test::TextDataObject;
 
 constexpr const char* kText = "BitraEdit clipboard 41 00 42";

@@ -14,8 +14,8 @@
 
 namespace {
 
+using platform::win32::ComOwner;
 using platform::win32::ToHandle;
-using win32test::ComOwner;
 using win32test::TextDataObject;
 
 // A drop target that accepts a copy of anything and keeps the text of what is dropped.
