@@ -24,16 +24,20 @@ struct DropAim {
     bool append = false;
 };
 
-// Over a cell: that cell. The grid may end short of the client area's right and bottom edges, and
-// a point there lies outside every cell: below the last row it aims at the append position (the
-// column under the pointer keeps its pane), beyond the last column at the nearest cell of its
-// row. So a drop that misses the cells never lands on the first byte of the data.
+// A drop aims at a cell in view, so that it lands where its marker shows. OLE hands the editor's
+// target points on its border and scroll bars too, outside the client area, and the fixed rows
+// and columns hold no bytes: such a point aims at the nearest scrolling cell in view. The grid may
+// end short of the client area's right and bottom edges, and a point there lies outside every
+// cell: below the last row it aims at the append position (the column under the pointer keeps
+// its pane), beyond the last column at the nearest cell of its row.
 DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
 {
-    const GridCoord cell = editor.MouseToCell(x, y);
-    if (cell.col >= 0) return DropAim{cell};
     const AxisExtents cols = editor.HorizontalExtents();
     const AxisExtents rows = editor.VerticalExtents();
+    x = std::clamp(x, cols.fixedBoundary, std::max(cols.fixedBoundary, cols.clientExtent - 1));
+    y = std::clamp(y, rows.fixedBoundary, std::max(rows.fixedBoundary, rows.clientExtent - 1));
+    const GridCoord cell = editor.MouseToCell(x, y);
+    if (cell.col >= 0) return DropAim{cell};
     const int32_t xOnCells = std::min(x, cols.gridBoundary - 1);
     if (y >= rows.gridBoundary)
         return DropAim{editor.MouseToCell(xOnCells, rows.gridBoundary - 1), true};

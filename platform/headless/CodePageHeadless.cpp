@@ -67,4 +67,19 @@ uint8_t AnsiToOemChar(uint8_t ansi)
     return ansi < kFirstHigh ? ansi : kAnsiToOemHigh[ansi - kFirstHigh];
 }
 
+std::string AnsiFromUtf16(std::u16string_view text)
+{
+    // 1252 holds Latin-1's printable upper half at the same codes; its 0x80..0x9F signs (the euro
+    // sign and the typographic quotes) come from elsewhere in UTF-16 and are left out here.
+    constexpr char16_t kFirstLatin1 = 0xA0;
+    constexpr char16_t kLastLatin1 = 0xFF;
+    std::string ansi;
+    ansi.reserve(text.size());
+    for (const char16_t unit : text) {
+        const bool same = unit < kFirstHigh || (unit >= kFirstLatin1 && unit <= kLastLatin1);
+        ansi.push_back(same ? static_cast<char>(unit) : static_cast<char>(kNoEquivalent));
+    }
+    return ansi;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/DataObjectReader.h"
+#include "platform/FileList.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
 
@@ -39,7 +40,9 @@ bool ReadOfferedFormat(DataObject* data, const OfferedFormat& format,
         [&](const headless::HeadlessOffer& candidate) { return candidate.format == format; });
     if (offer == contents->offers.end() || offer->readFails) return false;
     const std::vector<uint8_t> block = headless::OfferedBlock(*offer);
-    use(ReceivedMedium{block, offer->objectBytes, offer->fileNames});
+    std::vector<std::string> fileNames;
+    if (format.format == kFileListFormat) fileNames = FileListAnsiNames(block);
+    use(ReceivedMedium{block, offer->objectBytes, std::move(fileNames)});
     return true;
 }
 

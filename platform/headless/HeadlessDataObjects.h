@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/DataObjectReader.h"
@@ -18,7 +17,6 @@ struct HeadlessOffer {
     // When set, renders the block afresh at each read instead, as a data object's GetData does.
     std::function<std::vector<uint8_t>()> render;
     std::vector<uint8_t> objectBytes;
-    std::vector<std::string> fileNames;
     // Reading this offer fails, as a GetData that returns an error.
     bool readFails = false;
 };

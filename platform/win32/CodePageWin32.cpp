@@ -23,4 +23,15 @@ uint8_t AnsiToOemChar(uint8_t ansi)
     return static_cast<uint8_t>(target[0]);
 }
 
+std::string AnsiFromUtf16(std::u16string_view text)
+{
+    if (text.empty()) return {};
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const int units = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide, units, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide, units, ansi.data(), size, nullptr, nullptr);
+    return ansi;
+}
+
 } // namespace platform

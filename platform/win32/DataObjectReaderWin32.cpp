@@ -2,11 +2,9 @@
 // one of them, and the GDI objects written as their files.
 #include "platform/DataObjectReader.h"
 
+#include "platform/FileList.h"
 #include "platform/PictureFiles.h"
 #include "platform/win32/OleHandles.h"
-
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 namespace platform {
 
@@ -105,19 +103,6 @@ std::vector<uint8_t> EnhancedMetafileFile(HENHMETAFILE metafile)
     return bits;
 }
 
-std::vector<std::string> FileNames(HGLOBAL list)
-{
-    const auto drop = static_cast<HDROP>(list);
-    const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-    std::vector<std::string> names;
-    for (UINT i = 0; i < count; ++i) {
-        char name[MAX_PATH + 1] = {};
-        const UINT length = ::DragQueryFileA(drop, i, name, sizeof name);
-        names.emplace_back(name, length < sizeof name ? length : sizeof name - 1);
-    }
-    return names;
-}
-
 // The picture's header block, and the bits of the metafile it names.
 void ReadMetafilePicture(const LockedBlock& picture, ReceivedMedium& received)
 {
@@ -161,7 +146,8 @@ bool ReadOfferedFormat(DataObject* data, const OfferedFormat& format,
     case TYMED_HGLOBAL: {
         const LockedBlock locked(medium.hGlobal);
         received.block = locked.Bytes();
-        if (format.format == CF_HDROP) received.fileNames = FileNames(medium.hGlobal);
+        if (format.format == kFileListFormat)
+            received.fileNames = FileListAnsiNames(received.block);
         use(received);
         return true;
     }

@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessDataObjects.h"
 #include "platform/headless/HeadlessForms.h"
 #include "tests/support/EditorBytes.h"
+#include "tests/support/FileListBlocks.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/TempDir.h"
 
@@ -291,8 +292,8 @@ TEST_F(EditorClipboardTest, FileListPastesTheFirstFileAndALinkDropInsertsTheName
     TempDir dir;
     WriteWholeFile(dir.Path("one.bin"), {0x11, 0x22});
     WriteWholeFile(dir.Path("two.bin"), {0x33});
-    HeadlessOffer files = Offer(kCfHDrop, {});
-    files.fileNames = {dir.Path("one.bin"), dir.Path("two.bin")};
+    const HeadlessOffer files =
+        Offer(kCfHDrop, test::AnsiFileListBlock({dir.Path("one.bin"), dir.Path("two.bin")}));
     HeadlessDataContents contents;
     contents.offers = {files, Offer(platform::kClipboardText, Text("t"))};
     platform::DataObject* data = platform::headless::NewDataObject(contents);
@@ -316,8 +317,7 @@ TEST_F(EditorClipboardTest, FileListPastesTheFirstFileAndALinkDropInsertsTheName
 TEST_F(EditorClipboardTest, APastedFileThatCannotBeReadRaisesItsError)
 {
     TempDir dir;
-    HeadlessOffer files = Offer(kCfHDrop, {});
-    files.fileNames = {dir.Path("missing.bin")};
+    const HeadlessOffer files = Offer(kCfHDrop, test::AnsiFileListBlock({dir.Path("missing.bin")}));
     OfferFromOutside({files});
     EXPECT_ANY_THROW(editor->PasteFromClipboard());
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, 0x42, 0x43, 0x44}));

@@ -21,6 +21,7 @@
 #include "platform/headless/HeadlessDragDrop.h"
 #include "platform/headless/HeadlessErrorBox.h"
 #include "tests/support/EditorBytes.h"
+#include "tests/support/FileListBlocks.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/TempDir.h"
 
@@ -42,13 +43,11 @@ constexpr DropEffect kMove = platform::kDropEffectMove;
 constexpr DropEffect kLink = platform::kDropEffectLink;
 
 // A data object from another program offering one format.
-platform::DataObject* Offering(platform::ClipboardFormat format, Bytes block,
-                               std::vector<std::string> fileNames = {})
+platform::DataObject* Offering(platform::ClipboardFormat format, Bytes block)
 {
     HeadlessOffer offer;
     offer.format = platform::OfferedFormat{format};
     offer.block = std::move(block);
-    offer.fileNames = std::move(fileNames);
     HeadlessDataContents contents;
     contents.offers = {offer};
     return platform::headless::NewDataObject(std::move(contents));
@@ -164,8 +163,8 @@ TEST_F(EditorDragDropTest, TheEditorsOwnDragMovesOrCopiesWithCtrl)
         {0, kMove}, {kMkShift, kMove}, {kMkControl, kCopy}, {kMkShift | kMkControl, kCopy}};
     Load(40);
     DropEffect slot = kCopy;
-    ASSERT_TRUE(
-        editor->FindAcceptedFormat(Offering(kCfHDrop, {}, {"x"}), TQzHDataRoute::Drop, slot));
+    ASSERT_TRUE(editor->FindAcceptedFormat(Offering(kCfHDrop, test::AnsiFileListBlock({"x"})),
+                                           TQzHDataRoute::Drop, slot));
     editor->SelectRange(4, 7);
     std::vector<DropEffect> effects;
     DragSelection(
@@ -182,6 +181,14 @@ TEST_F(EditorDragDropTest, TheEditorsOwnDragMovesOrCopiesWithCtrl)
 
 // ---- The drop position and its marker.
 
+// A point a drop is held at, and the offset and pane it aims at.
+struct DropPointCase {
+    const char* what;
+    Point point;
+    int32_t offset;
+    bool charPane;
+};
+
 TEST_F(EditorDragDropTest, TheDropPositionAndItsMarker)
 {
     // 100 bytes, 16 a row: rows 2 to 8, the last holding 96..99; the selection 40..43.
@@ -194,13 +201,7 @@ TEST_F(EditorDragDropTest, TheDropPositionAndItsMarker)
     ASSERT_LT(cols.gridBoundary, editor->ClientWidth() - 10) << "room right of the grid";
     ASSERT_LT(rows.gridBoundary, editor->ClientHeight() - 10) << "room below the grid";
     const Point rowFour = PointIn({4, 4});
-    struct Case {
-        const char* what;
-        Point point;
-        int32_t offset;
-        bool charPane;
-    };
-    const Case cases[] = {
+    const DropPointCase cases[] = {
         {"a digit cell", PointOn(21), 21, false},
         {"a second digit cell", PointIn({2 * 5 + 3, 3}), 21, false},
         {"a character cell", PointOn(21, true), 21, true},
@@ -221,7 +222,7 @@ TEST_F(EditorDragDropTest, TheDropPositionAndItsMarker)
          editor->OffsetAtCell(lastCol, 4).offset,
          true},
     };
-    for (const Case& c : cases) {
+    for (const DropPointCase& c : cases) {
         EXPECT_EQ(editor->UpdateDropPosition(c.point.x, c.point.y), c.offset) << c.what;
         EXPECT_EQ(editor->DropPosition(), c.offset) << c.what;
         EXPECT_EQ(editor->DropMarkerCell(), editor->CellAtOffset(c.offset, c.charPane)) << c.what;
@@ -230,6 +231,46 @@ TEST_F(EditorDragDropTest, TheDropPositionAndItsMarker)
     editor->HideDropMarker();
     EXPECT_FALSE(editor->DropMarkerShown());
     EXPECT_EQ(editor->DropPosition(), -1);
+}
+
+// Points that OLE hands over from the editor's border and scroll bars lie outside the client
+// area; with the view scrolled far from the data's ends, each aims at the nearest cell in view.
+TEST_F(EditorDragDropTest, PointsOutsideTheClientAreaAimAtTheNearestCellInView)
+{
+    // 4096 bytes, 16 a row: data rows 2 to 257.
+    Load(4096);
+    editor->SetShowRuler(true);
+    constexpr int32_t kTop = 100;
+    editor->SetTopRowClamped(kTop);
+    ASSERT_EQ(editor->TopRow(), kTop);
+    const platform::AxisExtents rows = editor->VerticalExtents();
+    const int32_t bottom = rows.lastInView;
+    ASSERT_GT(bottom, kTop + 3);
+    const int32_t middle = kTop + 3;
+    auto offsetOf = [](int32_t row, int32_t inRow) { return (row - 2) * 16 + inRow; };
+    const int32_t byteFiveX = PointIn({2 * 5 + 2, kTop}).x;
+    const int32_t middleY = PointIn({2, middle}).y;
+    const DropPointCase cases[] = {
+        {"1 pixel below the client area",
+         {byteFiveX, editor->ClientHeight()},
+         offsetOf(bottom, 5),
+         false},
+        {"the horizontal scroll bar",
+         {byteFiveX, editor->ClientHeight() + 10},
+         offsetOf(bottom, 5),
+         false},
+        {"the left border", {-2, middleY}, offsetOf(middle, 0), false},
+        {"above the client area", {byteFiveX, -3}, offsetOf(kTop, 5), false},
+        {"the vertical scroll bar",
+         {editor->ClientWidth() + 8, middleY},
+         offsetOf(middle, 15),
+         true},
+    };
+    for (const DropPointCase& c : cases) {
+        editor->SetTopRowClamped(kTop);
+        EXPECT_EQ(editor->UpdateDropPosition(c.point.x, c.point.y), c.offset) << c.what;
+        EXPECT_EQ(editor->DropMarkerCell(), editor->CellAtOffset(c.offset, c.charPane)) << c.what;
+    }
 }
 
 TEST_F(EditorDragDropTest, MovingTheMarkerRepaintsTheOldAndTheNewCellAndHidingItAll)
@@ -340,12 +381,14 @@ TEST_F(EditorDragDropTest, AFileListGivesItsFirstFileOrWithShiftTheNames)
     const std::vector<std::string> names = {dir.Path("one.bin"), dir.Path("two.bin")};
     Load(4);
     DropEffect effect = kNone;
-    ASSERT_EQ(DropAt(Offering(kCfHDrop, {}, names), 2, 0, effect), TQzHDropAnswer::Ok);
+    ASSERT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock(names)), 2, 0, effect),
+              TQzHDropAnswer::Ok);
     EXPECT_EQ(effect, kCopy);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 0x11, 0x22, 2, 3}));
 
     Load(1);
-    ASSERT_EQ(DropAt(Offering(kCfHDrop, {}, names), 0, kMkShift, effect), TQzHDropAnswer::Ok);
+    ASSERT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock(names)), 0, kMkShift, effect),
+              TQzHDropAnswer::Ok);
     EXPECT_EQ(effect, kLink);
     const std::string expected = names[0] + '\0' + names[1] + '\0' + '\0';
     const Bytes bytes = EditorBytes(*editor);
@@ -357,7 +400,8 @@ TEST_F(EditorDragDropTest, AnErrorInADropIsShownInTheErrorBoxAndChangesNothing)
     TempDir dir;
     Load(4);
     DropEffect effect = kNone;
-    EXPECT_EQ(DropAt(Offering(kCfHDrop, {}, {dir.Path("missing.bin")}), 2, 0, effect),
+    EXPECT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock({dir.Path("missing.bin")})), 2, 0,
+                     effect),
               TQzHDropAnswer::Failed);
     EXPECT_EQ(effect, kNone);
     ASSERT_EQ(platform::headless::ShownErrors().size(), 1u);

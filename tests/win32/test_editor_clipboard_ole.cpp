@@ -20,6 +20,8 @@
 #include "platform/win32/ComObject.h"
 #include "platform/win32/OleHandles.h"
 #include "tests/support/EditorBytes.h"
+#include "tests/support/FileListBlocks.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TextDataObject.h"
 #include "tests/support/Win32TestSupport.h"
 
@@ -313,6 +315,48 @@ TEST_F(EditorOleClipboardTest, TextFromOutsideOpensTheDialogOnARealForm)
     EXPECT_EQ(items[1], "Unicode Text") << "the synthesized formats in the order of preference";
     EXPECT_TRUE(editor->ClipboardAsHexText());
     EXPECT_EQ(EditorBytes(*editor), Bytes({0xEE, 0x04, 0x14, 0x24}));
+}
+
+HGLOBAL GlobalBlock(const Bytes& bytes)
+{
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (!bytes.empty()) std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
+    ::GlobalUnlock(block);
+    return block;
+}
+
+// File lists that another program put on the clipboard: a damaged one is refused without reading
+// past its block; a wide one pastes its first file.
+TEST_F(EditorOleClipboardTest, FileListsFromOutside)
+{
+    struct Case {
+        const char* what;
+        Bytes block;
+    };
+    const Case damaged[] = {
+        {"names offset 0x40000000 in 24 bytes",
+         test::RawFileListBlock(0x40000000, false, {'a', 0, 0, 0})},
+        {"wide names offset 0xFFFFFF00", test::RawFileListBlock(0xFFFFFF00, true, {'a', 0, 0, 0})},
+        {"6 bytes", Bytes{20, 0, 0, 0, 0, 0}},
+        {"no empty name at the end", test::RawFileListBlock(20, false, {'a', 0})},
+    };
+    EditorWindow editor;
+    LoadBytes(*editor, {0x01, 0x02});
+    PlaceCaretAtEnd(*editor);
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        PutFromOutside(CF_HDROP, GlobalBlock(c.block));
+        EXPECT_FALSE(editor->PasteFromClipboard());
+        EXPECT_EQ(EditorBytes(*editor), Bytes({0x01, 0x02}));
+    }
+
+    TempDir dir;
+    WriteWholeFile(dir.Path("pasted.bin"), {0xAA, 0xBB});
+    const std::string name = dir.Path("pasted.bin");
+    PutFromOutside(CF_HDROP, GlobalBlock(test::WideFileListBlock(
+                                 {std::u16string(name.begin(), name.end()), u"C:\\second"})));
+    ASSERT_TRUE(editor->PasteFromClipboard());
+    EXPECT_EQ(EditorBytes(*editor), Bytes({0x01, 0x02, 0xAA, 0xBB}));
 }
 
 // A 2x2 bitmap of 24 bits.
