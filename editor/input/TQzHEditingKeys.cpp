@@ -18,16 +18,24 @@ bool TQzHEditingKeys::KeyDown(KeyCode& key, ShiftState shift)
         }
         key = 0;
         Backspace();
-        return true;
+        return PassConsumedKey(key, shift);
     case kKeyDelete:
         if (editor_.ReadOnlyView()) break;
         key = 0;
         Delete(shift);
-        return true;
+        return PassConsumedKey(key, shift);
     default:
         break;
     }
     return TQzHInputController::KeyDown(key, shift);
+}
+
+bool TQzHEditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
+{
+    // Navigation still sees the key, as no key: without modifiers in overwrite mode that cancels
+    // the selection.
+    TQzHInputController::KeyDown(key, shift);
+    return true;
 }
 
 void TQzHEditingKeys::Backspace()

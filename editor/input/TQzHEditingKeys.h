@@ -14,6 +14,8 @@ public:
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
 
 private:
+    // Hands a key this link consumed (now 0) on along the chain, and answers consumed.
+    bool PassConsumedKey(platform::KeyCode& key, platform::ShiftState shift);
     void Backspace();
     void Delete(platform::ShiftState shift);
     // Removes the byte at the caret (Delete), or the byte before it (Backspace) and moves the

@@ -118,7 +118,8 @@ bool TQzHMouseSelection::Zoom(ShiftState shift, int32_t step)
     if (shift == kShiftAlt) {
         Font font = editor_.Font();
         font.size += step;
-        if (font.size < kMinFontSize) return false;
+        // Only shrinking has a limit: a font configured below it still grows.
+        if (step < 0 && font.size < kMinFontSize) return false;
         editor_.SetFont(font);
         return true;
     }

@@ -173,8 +173,10 @@ void TQzHNavigationKeys::Right()
 
 void TQzHNavigationKeys::ToggleBookmark(int32_t index)
 {
+    // The pane is the editor's: on empty data the caret counts as in the hex pane, whichever
+    // column it stands on.
     const TQzHCellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
-    editor_.SetBookmark(index, at.offset, at.inCharPane);
+    editor_.SetBookmark(index, at.offset, editor_.InCharPane());
 }
 
 bool TQzHNavigationKeys::JumpToBookmark(int32_t index)

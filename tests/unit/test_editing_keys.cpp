@@ -21,6 +21,9 @@ struct RemovalCase {
     int32_t removedFirst;
     int32_t removedLast;
     Position to;
+    // The selection left after the key, -1 for none.
+    int32_t keptFrom = -1;
+    int32_t keptTo = -1;
 };
 
 void PrintTo(const RemovalCase& c, std::ostream* out)
@@ -111,6 +114,28 @@ const RemovalCase kRemovalCases[] = {
      4,
      6,
      {4, Cell::First}},
+    {"DeleteOverwriteCancelsTheSelection",
+     false,
+     {4, Cell::First},
+     kKeyDelete,
+     0,
+     4,
+     6,
+     -1,
+     -1,
+     {4, Cell::First}},
+    {"ShiftDeleteOverwriteKeepsTheSelection",
+     false,
+     {4, Cell::First},
+     kKeyDelete,
+     kShiftShift,
+     4,
+     6,
+     -1,
+     -1,
+     {4, Cell::First},
+     4,
+     6},
     {"DeleteInsertRemovesTheCaretByte",
      true,
      {3, Cell::First},
@@ -161,6 +186,13 @@ TEST_P(RemovalTable, RemovesWhatTheKeyAsks)
     EXPECT_EQ(Bytes(), expected);
     EXPECT_EQ(At(), c.to);
     EXPECT_EQ(editor.CanUndo(), c.removedFirst >= 0);
+    if (c.keptFrom < 0) {
+        EXPECT_FALSE(editor.HasSelection());
+    } else {
+        ASSERT_TRUE(editor.HasSelection());
+        EXPECT_EQ(editor.SelStart(), c.keptFrom);
+        EXPECT_EQ(editor.SelEnd(), c.keptTo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RemovalTable, testing::ValuesIn(kRemovalCases),

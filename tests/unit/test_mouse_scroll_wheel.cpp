@@ -118,6 +118,11 @@ const WheelCase kWheelCases[] = {
     {"AltDownAtTwo", true, kShiftAlt, -1, 16, 2, 16, 2, 1},
     {"AltUp", true, kShiftAlt, 1, 16, 11, 16, 12, 0},
     {"AltUpHasNoLimit", true, kShiftAlt, 1, 16, 300, 16, 301, 0},
+    {"AltUpAtTwo", true, kShiftAlt, 1, 16, 2, 16, 3, 0},
+    // A size below the lower limit, as a configuration may set it: up still enlarges.
+    {"AltUpFromZero", true, kShiftAlt, 1, 16, 0, 16, 1, 0},
+    {"AltUpFromNegative", true, kShiftAlt, 1, 16, -12, 16, -11, 0},
+    {"AltDownFromZero", true, kShiftAlt, -1, 16, 0, 16, 0, 1},
     {"CtrlShiftDown", true, kShiftCtrl | kShiftShift, -1, 16, 11, 16, 11, 1},
     {"CtrlWithButtonDown", true, kShiftCtrl | kShiftLeftButton, -1, 16, 11, 16, 11, 1},
     {"CtrlAltUp", true, kShiftCtrl | kShiftAlt, 1, 16, 11, 16, 11, -1},

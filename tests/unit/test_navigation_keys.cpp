@@ -18,6 +18,7 @@ struct NavigationCase {
     ShiftState shift;
     Position to;
     bool consumed;
+    int32_t bytesPerRow = 16;
 };
 
 void PrintTo(const NavigationCase& c, std::ostream* out)
@@ -93,6 +94,37 @@ const NavigationCase kNavigationCases[] = {
     {"DownPastTheData", 100, false, {88, Cell::First}, kKeyDown, 0, {99, Cell::First}, true},
     {"CtrlDown", 100, false, {4, Cell::First}, kKeyDown, kShiftCtrl, {4, Cell::First}, true},
     {"OtherKeyPassesOn", 100, false, {4, Cell::First}, 'Q', 0, {4, Cell::First}, false},
+    // 8 bytes per row: offsets 96..99 fill half the last row.
+    {"EndEightPerRow", 100, false, {33, Cell::First}, kKeyEnd, 0, {39, Cell::Second}, true, 8},
+    {"DownEightPerRow", 100, false, {4, Cell::Char}, kKeyDown, 0, {12, Cell::Char}, true, 8},
+    {"RightAcrossRowsEightPerRow",
+     100,
+     false,
+     {7, Cell::Second},
+     kKeyRight,
+     0,
+     {8, Cell::First},
+     true,
+     8},
+    {"CtrlRightEightPerRow",
+     100,
+     false,
+     {5, Cell::First},
+     kKeyRight,
+     kShiftCtrl,
+     {7, Cell::Char},
+     true,
+     8},
+    {"HomeEightPerRow", 100, false, {37, Cell::Char}, kKeyHome, 0, {32, Cell::Char}, true, 8},
+    // Empty data: the caret has no byte to go to. On the character cell in overwrite mode End,
+    // Ctrl+End and Right keep it there (the last position clamps to 0).
+    {"EmptyEndCharPane", 0, false, {0, Cell::Char}, kKeyEnd, 0, {0, Cell::Char}, true},
+    {"EmptyCtrlEndCharPane", 0, false, {0, Cell::Char}, kKeyEnd, kShiftCtrl, {0, Cell::Char}, true},
+    {"EmptyRightCharPane", 0, false, {0, Cell::Char}, kKeyRight, 0, {0, Cell::Char}, true},
+    {"EmptyRightInsert", 0, true, {0, Cell::First}, kKeyRight, 0, {0, Cell::First}, true},
+    {"EmptyEndInsert", 0, true, {0, Cell::First}, kKeyEnd, 0, {0, Cell::First}, true},
+    {"EmptyDown", 0, false, {0, Cell::First}, kKeyDown, 0, {0, Cell::First}, true},
+    {"EmptyLeft", 0, true, {0, Cell::First}, kKeyLeft, 0, {0, Cell::First}, true},
 };
 
 class NavigationTable : public KeyboardTest, public testing::WithParamInterface<NavigationCase> {};
@@ -103,6 +135,7 @@ TEST_P(NavigationTable, MovesTheCaret)
 {
     const NavigationCase& c = GetParam();
     Load(c.size);
+    editor.SetBytesPerRow(c.bytesPerRow);
     editor.SetInsertMode(c.insert);
     Place(c.from);
     EXPECT_EQ(Press(c.key, c.shift), c.consumed);
@@ -226,6 +259,15 @@ TEST_F(KeyboardTest, CtrlShiftDigitSetsAndClearsABookmarkWhereTheCaretIs)
     EXPECT_FALSE(editor.Bookmark(3).inCharPane);
     EXPECT_TRUE(Press('3', kShiftCtrl | kShiftShift));
     EXPECT_EQ(editor.Bookmark(3).offset, -1);
+}
+
+TEST_F(KeyboardTest, ABookmarkOnEmptyDataIsAHexPaneBookmarkWhicheverCellTheCaretIsOn)
+{
+    Load(0);
+    Place({0, Cell::Char});
+    EXPECT_TRUE(Press('2', kShiftCtrl | kShiftShift));
+    EXPECT_EQ(editor.Bookmark(2).offset, 0);
+    EXPECT_FALSE(editor.Bookmark(2).inCharPane);
 }
 
 TEST_F(KeyboardTest, CtrlDigitJumpsToTheBookmarkInItsPane)
