@@ -11,6 +11,8 @@ namespace {
 constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kBitFields = 3;      // BI_BITFIELDS
+constexpr uint32_t kJpegImage = 4;      // BI_JPEG
+constexpr uint32_t kPngImage = 5;       // BI_PNG
 constexpr uint32_t kAlphaBitFields = 6; // BI_ALPHABITFIELDS
 constexpr uint32_t kMaxColors = 1u << 16;
 
@@ -42,9 +44,12 @@ std::optional<size_t> DibPixelOffset(std::span<const uint8_t> dib)
         const uint16_t bits = LoadUint16Le(dib.data() + 14);
         const uint32_t compression = LoadUint32Le(dib.data() + 16);
         const uint32_t colorsUsed = LoadUint32Le(dib.data() + 32);
-        if (!KnownBitCount(bits) || colorsUsed > kMaxColors) return std::nullopt;
+        // A JPEG or PNG image carries its own depth: its bit count is 0.
+        const bool embeddedImage =
+            bits == 0 && (compression == kJpegImage || compression == kPngImage);
+        if (!(KnownBitCount(bits) || embeddedImage) || colorsUsed > kMaxColors) return std::nullopt;
         const uint64_t colors =
-            colorsUsed != 0 ? colorsUsed : (bits <= 8 ? uint64_t{1} << bits : 0);
+            colorsUsed != 0 || embeddedImage ? colorsUsed : (bits <= 8 ? uint64_t{1} << bits : 0);
         // A plain info header is followed by the colour masks; the larger headers hold them.
         uint64_t masks = 0;
         if (headerSize == kInfoHeaderSize && compression == kBitFields) masks = 12;

@@ -14,7 +14,8 @@ namespace platform {
 inline constexpr size_t kBitmapFileHeaderSize = 14;
 
 // The offset of the pixels in a packed DIB (info header, colour masks, colour table, pixels),
-// checked against its size; none when the header is damaged: an unknown header size or bit count,
+// checked against its size; none when the header is damaged: an unknown header size or bit count
+// (0 only for an embedded JPEG or PNG image),
 // a colour table or masks that run past the block, or no pixel bytes at all.
 std::optional<size_t> DibPixelOffset(std::span<const uint8_t> dib);
 

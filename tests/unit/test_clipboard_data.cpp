@@ -282,7 +282,7 @@ TEST(ReceivedMediumConversion, DamagedDibGivesNothing)
     const Case cases[] = {
         {"unknown header size", 0, 41, 52},     {"bit count 7", 14, 7, 52},
         {"table past the block", 32, 200, 52},  {"no pixels", 0, 40, 48},
-        {"shorter than its header", 0, 40, 30},
+        {"shorter than its header", 0, 40, 30}, {"bit count 0 uncompressed", 14, 0, 52},
     };
     for (const Case& c : cases) {
         Bytes dib = SmallDib();
@@ -303,6 +303,23 @@ TEST(PictureFiles, BitfieldMasksAndCoreHeadersMoveThePixels)
     core[0] = 12;
     core[10] = 1; // 1 bit: two RGBTRIPLEs
     EXPECT_EQ(platform::DibPixelOffset(core), 18u);
+}
+
+TEST(PictureFiles, JpegAndPngDibsHaveBitCountZeroAndBecomeFiles)
+{
+    for (const uint8_t compression : {uint8_t{4}, uint8_t{5}}) {
+        SCOPED_TRACE(compression == 4 ? "BI_JPEG" : "BI_PNG");
+        Bytes dib(40, 0);
+        dib[0] = 40;
+        dib[16] = compression;
+        const Bytes image = {0xFF, 0xD8, 0x89, 'P', 'N', 'G'};
+        dib.insert(dib.end(), image.begin(), image.end());
+        EXPECT_EQ(platform::DibPixelOffset(dib), 40u);
+        const Bytes file = Converted(kCfDib, dib);
+        ASSERT_EQ(file.size(), 14 + dib.size());
+        EXPECT_EQ(file[10], 14 + 40) << "the image follows the info header";
+        EXPECT_EQ(Bytes(file.begin() + 14, file.end()), dib);
+    }
 }
 
 TEST(PictureFiles, LogPaletteOfTwoEntriesIsTwelveBytes)
