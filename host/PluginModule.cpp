@@ -2,6 +2,7 @@
 
 #include "host/HostWorld.h"
 #include "host/RegisterCall.h"
+#include "host/Statements.h"
 
 namespace host {
 namespace {
@@ -49,6 +50,7 @@ uintptr_t PluginModule::Call(const char* name, uintptr_t a1, uintptr_t a2, uintp
     const void* address = nullptr;
     for (const auto& [exportName, exportAddress] : exports_)
         if (exportName == name) address = reinterpret_cast<const void*>(exportAddress);
+    if (address == nullptr) throw ScriptError(std::string("the plug-in is unloaded: no ") + name);
     gStackImbalance = 0;
     const uintptr_t result = CallRegister(address, a1, a2, a3, stackArgs.size(), stackArgs.data());
     if (gStackImbalance != 0) Fault(std::string(name) + " returned with an unbalanced stack");
@@ -96,6 +98,19 @@ void PluginModule::Message(int32_t code)
 void PluginModule::About()
 {
     Call("nbAbout");
+}
+
+bool PluginModule::Unload()
+{
+    if (module_ == nullptr || exports_.empty()) throw ScriptError("the plug-in is unloaded");
+    const auto code = reinterpret_cast<LPCSTR>(exports_.front().second);
+    exports_.clear();
+    FreeLibrary(module_);
+    module_ = nullptr;
+    HMODULE stillThere = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              code, &stillThere) != FALSE;
 }
 
 } // namespace host

@@ -22,6 +22,9 @@ public:
     uintptr_t EditAction(int32_t number, char** slots);
     void Message(int32_t code);
     void About();
+    // Frees the library as a host does when it unloads a plug-in; true when its code stays in
+    // memory all the same. The exports are not called again.
+    bool Unload();
 
 private:
     uintptr_t Call(const char* name, uintptr_t a1 = 0, uintptr_t a2 = 0, uintptr_t a3 = 0,

@@ -52,6 +52,7 @@ const char* TruthText(const char* call, uintptr_t eax)
 }
 
 using Statement = std::function<void(PluginModule&, const Args&)>;
+
 const std::map<std::string, Statement>& StatementTable();
 
 void CallAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
@@ -206,6 +207,12 @@ void AboutStatement(PluginModule& plugin, const Args& args)
     std::printf("About -> returned\n");
 }
 
+void UnloadStatement(PluginModule& plugin, const Args& args)
+{
+    NeedArgs(args, 0, 0, "Unload");
+    std::printf("Unload -> %s\n", plugin.Unload() ? "library stays loaded" : "library unloaded");
+}
+
 const std::map<std::string, Statement>& StatementTable()
 {
     static const std::map<std::string, Statement> table = {
@@ -218,6 +225,8 @@ const std::map<std::string, Statement>& StatementTable()
         {"Init", InitStatement},
         {"NbMessage", NbMessageStatement},
         {"About", AboutStatement},
+        // As a host that unloads the plug-in.
+        {"Unload", UnloadStatement},
         {"Message", MessageStatement},
         {"Click", ClickStatement},
         {"Resize", ResizeStatement},

@@ -72,11 +72,14 @@ int RunScript(PluginModule& plugin, std::ifstream& script)
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A comment is skipped before it is split: its text need not follow the quoting rules.
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
         std::vector<std::string> tokens;
         std::string error;
         try {
             if (!Tokenize(line, tokens, error)) throw ScriptError(error);
-            if (tokens.empty() || tokens.front().rfind('#', 0) == 0) continue;
+            if (tokens.empty()) continue;
             RunStatement(plugin, tokens);
         } catch (const ScriptError& e) {
             std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "platform/DeferredRelease.h"
 #include "plugin/HostServices.h"
+#include "plugin/LibraryLifetime.h"
 #include "plugin/ObjectName.h"
 
 #include <stdexcept>
@@ -10,8 +11,8 @@
 namespace bitra {
 namespace {
 
-// Created with the first editor and kept until the process ends; editors still in it when the
-// library is unloaded are not freed (their windows may already be gone with the host's).
+// Created with the first editor and kept until the process ends, as the library is from then on:
+// the editors still in it then are not freed (their windows may already be gone with the host's).
 std::vector<std::unique_ptr<BitraEditor>>* registry = nullptr;
 
 } // namespace
@@ -54,6 +55,17 @@ bool RemoveEditor(const std::string& objectName)
 void AddEditor(std::unique_ptr<BitraEditor> editor)
 {
     if (registry == nullptr) registry = new std::vector<std::unique_ptr<BitraEditor>>();
+    KeepLibraryLoaded();
+    // The host's answer to an emptied position variable may have attached an editor to this
+    // object meanwhile: the one added last takes its place, so that an object never holds two.
+    // The object keeps an editor, so the host is not told of a removal.
+    const int32_t index = FindEditor(editor->ObjectName);
+    if (index >= 0) {
+        auto entry = registry->begin() + index;
+        std::unique_ptr<BitraEditor> replaced = std::move(*entry);
+        registry->erase(entry);
+        platform::ReleaseControl(std::move(replaced));
+    }
     registry->push_back(std::move(editor));
 }
 

@@ -14,6 +14,7 @@ int32_t FindEditor(const std::string& objectName);
 BitraEditor& RequireEditor(const std::string& objectName);
 // Removes and frees the editor, emptying its position variable first; false when there is none.
 bool RemoveEditor(const std::string& objectName);
+// Adds the editor last; an editor already attached to its object leaves and is freed, silently.
 void AddEditor(std::unique_ptr<BitraEditor> editor);
 
 std::string MissingEditorMessage(const std::string& objectName);

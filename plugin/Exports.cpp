@@ -6,7 +6,7 @@
 #include "plugin/HostAbi.h"
 #include "plugin/HostServices.h"
 #include "plugin/HostStrings.h"
-#include "plugin/OleLifetime.h"
+#include "plugin/LibraryLifetime.h"
 #include "plugin/PropertyDialog.h"
 
 #include <windows.h>

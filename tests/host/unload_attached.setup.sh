@@ -1,0 +1,1 @@
+printf 'Hello BitraEdit' >data.bin
