@@ -123,9 +123,12 @@ void Key(HWND dialog, const Args& args)
     PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
 }
 
-// The window as the screen shows it, frame and caption included.
+// The window as the screen shows it, frame and caption included, without the text caret: it
+// blinks, so a picture would show it or not by chance, over the first letter of a box.
 void Render(HWND dialog, const Args& args)
 {
+    // Hidden before the repaint: the end of each paint shows the caret again unless it was.
+    const bool caretHidden = HideCaret(nullptr) != FALSE;
     RedrawWindow(dialog, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT bounds{};
@@ -137,6 +140,7 @@ void Render(HWND dialog, const Args& args)
                    SRCCOPY);
         });
     ReleaseDC(dialog, screen);
+    if (caretHidden) ShowCaret(nullptr);
     if (!saved) throw std::runtime_error("cannot write " + args[0]);
 }
 

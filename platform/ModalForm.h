@@ -77,7 +77,8 @@ struct FormControl {
     // A picture's bitmap resource; a picture button's holds its four pictures side by side, each
     // as large as the button, in the order normal, hovered, pressed, focused.
     std::string picture{};
-    // A spin edit's range; its value is its text as an integer.
+    // A spin edit's range. Its value, when the form closes, is its whole text when that is an
+    // integer in range, else the value it opened with (its text, clamped to the range).
     int32_t minimum = std::numeric_limits<int32_t>::min();
     int32_t maximum = std::numeric_limits<int32_t>::max();
     // The height of a list's or colour box's items in pixels; 0: the font's.

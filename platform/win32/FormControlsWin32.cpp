@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -23,7 +24,7 @@ namespace {
 
 // The property that marks a picture button under the mouse.
 constexpr const char* kHoveredProperty = "BitraHovered";
-// The property of a spin edit that holds its last valid value.
+// The property of a spin edit that holds its value as the form opened.
 constexpr const char* kSpinValueProperty = "BitraSpinValue";
 constexpr int kPictureStates = 4;
 constexpr int kHoveredState = 1;
@@ -186,24 +187,34 @@ void EnsureCommonControls()
     }
 }
 
-// The spin edit's arrows, at the right inside its bounds, with its range and value.
+// The spin edit's arrows at the right inside its bounds, beside the box rather than over its
+// border (as UDS_ALIGNRIGHT places them), with its range and value.
 void AddSpinButton(HWND form, HWND edit, const FormControl& control)
 {
     EnsureCommonControls();
+    const Rect bounds = control.bounds;
+    const int32_t arrowsWidth = std::min(::GetSystemMetrics(SM_CXVSCROLL), bounds.Width());
+    const int32_t boxWidth = bounds.Width() - arrowsWidth;
     const DWORD visible = control.visible ? WS_VISIBLE : 0;
-    const HWND arrows = ::CreateWindowExA(0, UPDOWN_CLASSA, "",
-                                          WS_CHILD | visible | UDS_ALIGNRIGHT | UDS_SETBUDDYINT |
-                                              UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                                          0, 0, 0, 0, form, nullptr, ModuleInstance(), nullptr);
+    const HWND arrows =
+        ::CreateWindowExA(0, UPDOWN_CLASSA, "",
+                          WS_CHILD | visible | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0,
+                          0, 0, 0, form, nullptr, ModuleInstance(), nullptr);
     if (arrows == nullptr) {
         throw std::runtime_error("Error creating form control");
     }
     ::SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    // Placed after the buddy is set, which may size the arrows as the system likes them.
+    ::SetWindowPos(edit, nullptr, 0, 0, boxWidth, bounds.Height(),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(arrows, nullptr, bounds.left + boxWidth, bounds.top, arrowsWidth,
+                   bounds.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageA(arrows, UDM_SETRANGE32, static_cast<WPARAM>(control.minimum),
                    static_cast<LPARAM>(control.maximum));
     const int32_t value = static_cast<int32_t>(std::strtol(control.text.c_str(), nullptr, 10));
     ::SendMessageA(arrows, UDM_SETPOS32, 0, static_cast<LPARAM>(value));
-    StoreSpinValue(edit, value);
+    // The position as the arrows hold it, clamped to the range: the value the box opens with.
+    StoreSpinValue(edit, static_cast<int32_t>(::SendMessageA(arrows, UDM_GETPOS32, 0, 0)));
     ::SetWindowSubclass(edit, SpinEditProc, 0, 0);
 }
 
@@ -383,17 +394,6 @@ HWND SpinButtonOf(HWND edit)
     return isArrows && reinterpret_cast<HWND>(::SendMessageA(next, UDM_GETBUDDY, 0, 0)) == edit
                ? next
                : nullptr;
-}
-
-void NoteSpinText(HWND edit)
-{
-    const HWND arrows = SpinButtonOf(edit);
-    if (arrows == nullptr) {
-        return;
-    }
-    if (const std::optional<int32_t> typed = TypedSpinValue(edit, arrows)) {
-        StoreSpinValue(edit, *typed);
-    }
 }
 
 int32_t SpinValue(HWND edit)

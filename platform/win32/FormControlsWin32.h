@@ -23,10 +23,9 @@ void DrawColorBoxItem(const DRAWITEMSTRUCT& item);
 
 // The arrows of a spin edit; null for any other window.
 HWND SpinButtonOf(HWND edit);
-// A spin edit's value: its text when that is an integer in range, else the last such value.
+// A spin edit's value: its whole text when that is an integer in its range, else the value it
+// opened with. A text typed on the way (the "2" of "20" deleted) is never its value.
 int32_t SpinValue(HWND edit);
-// Remembers a spin edit's text as its value when it is an integer in range: for every change.
-void NoteSpinText(HWND edit);
 
 // The colour of a colour box's entry, and setting it.
 bool IsColorBox(HWND control);

@@ -3,7 +3,9 @@
 // WM_INITDIALOG (DWLP_USER) and every later message goes to it; nothing escapes the procedure.
 #include "platform/ModalForm.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -32,6 +34,9 @@ struct alignas(DWORD) EmptyFormTemplate {
 static_assert(offsetof(EmptyFormTemplate, menu) == sizeof(DLGTEMPLATE));
 
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+// The colour on which pictures are drawn (resources/make_dialog_pictures.py), as a 32-bit DIB
+// pixel: magenta, which no artwork uses.
+constexpr uint32_t kPictureKey = 0x00FF00FF;
 // The height of a colour box's entries in its drop-down list, unless its description gives one.
 constexpr UINT kColorBoxItemHeight = 16;
 
@@ -147,9 +152,33 @@ private:
         if (bitmap.Get() == nullptr) {
             throw std::runtime_error("Error loading picture " + control.picture);
         }
+        if (control.kind == FormControlKind::Picture) {
+            ShowFaceThroughKey(bitmap.Get());
+        }
         const HBITMAP result = bitmap.Get();
         bitmaps_.emplace(control.id, std::move(bitmap));
         return result;
+    }
+
+    // A picture's artwork stands on the key colour; the form's face, as this system paints it,
+    // takes its place, so the picture has no square of another grey around it.
+    static void ShowFaceThroughKey(HBITMAP bitmap)
+    {
+        BITMAP header{};
+        ::GetObjectA(bitmap, sizeof header, &header);
+        const BITMAPINFO info = win32::TopDownDibInfo(header.bmWidth, header.bmHeight);
+        std::vector<uint32_t> pixels(static_cast<size_t>(header.bmWidth) *
+                                     static_cast<size_t>(header.bmHeight));
+        const HDC screen = ::GetDC(nullptr);
+        BITMAPINFO reading = info;
+        if (::GetDIBits(screen, bitmap, 0, static_cast<UINT>(header.bmHeight), pixels.data(),
+                        &reading, DIB_RGB_COLORS) == header.bmHeight) {
+            const uint32_t face = win32::SwapRedAndBlue(::GetSysColor(COLOR_BTNFACE));
+            std::replace(pixels.begin(), pixels.end(), kPictureKey, face);
+            ::SetDIBits(screen, bitmap, 0, static_cast<UINT>(header.bmHeight), pixels.data(), &info,
+                        DIB_RGB_COLORS);
+        }
+        ::ReleaseDC(nullptr, screen);
     }
 
     // The list's entries; the selection field is fitted once the box exists.
@@ -219,10 +248,6 @@ private:
                 return true;
             }
             return false;
-        }
-        if (control->kind == FormControlKind::SpinEdit && code == EN_CHANGE) {
-            win32::NoteSpinText(::GetDlgItem(form, id));
-            return true;
         }
         if (control->kind == FormControlKind::ColorBox && code == CBN_SELENDOK) {
             win32::ChooseColorBoxColor(::GetDlgItem(form, id));

@@ -2,6 +2,8 @@
 // buttons, pictures, clicking edits, hidden controls and control fonts.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/ModalForm.h"
@@ -22,6 +24,7 @@ constexpr int32_t kPicture = 6;
 constexpr int32_t kClickingEdit = 7;
 constexpr int32_t kHiddenLabel = 8;
 constexpr int32_t kOk = 9;
+constexpr int32_t kCancel = 10;
 
 FormControl Item(FormControlKind kind, int32_t id, platform::Rect bounds, const char* text = "")
 {
@@ -66,7 +69,7 @@ HWND FormControlWindow(int32_t id)
     return ::GetDlgItem(::FindWindowA("#32770", kCaption), id);
 }
 
-TEST(ModalFormControls, SpinEditGivesItsTypedValueOrItsLastValidOne)
+TEST(ModalFormControls, SpinEditGivesItsTypedValueOrItsOpeningOne)
 {
     struct Case {
         const char* typed;
@@ -82,6 +85,93 @@ TEST(ModalFormControls, SpinEditGivesItsTypedValueOrItsLastValidOne)
         const platform::FormOutcome outcome = platform::ShowModalForm(0, ControlForm());
         EXPECT_EQ(outcome.values.at(kSpin).text, tested.value) << tested.typed;
     }
+}
+
+// Keys as a user types them into an edit: each character a WM_CHAR, '\b' a Backspace; the edit
+// tells its form of every change on the way.
+void TypeInto(HWND edit, bool overAll, const std::string& keys)
+{
+    const LPARAM end = overAll ? -1 : ::GetWindowTextLengthA(edit);
+    ::SendMessageA(edit, EM_SETSEL, overAll ? 0 : static_cast<WPARAM>(end), end);
+    for (const char key : keys) {
+        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(key), 1);
+    }
+}
+
+TEST(ModalFormControls, SpinEditTakesItsWholeTypedTextOnlyWhenItIsAValidValue)
+{
+    struct Case {
+        const char* opened;
+        bool limited; // -5 to 100, or any integer
+        bool overAll; // typed over the selected text, or at its end
+        const char* keys;
+        ModalResult closedWith;
+        const char* value;
+    };
+    // Most keys pass through texts that are valid values on their way to one that is not.
+    const std::vector<Case> cases = {
+        {"20", false, true, "2147483648", ModalResult::Ok, "20"},
+        {"20", false, false, "\b\babc", ModalResult::Ok, "20"},
+        {"20", false, true, "-2147483648", ModalResult::Ok, "-2147483648"},
+        {"20", false, false, "\b7", ModalResult::Ok, "27"},
+        {"16", true, true, "150", ModalResult::Ok, "16"},
+        {"16", true, true, "-51", ModalResult::Ok, "16"},
+        {"16", true, true, "-5", ModalResult::Ok, "-5"},
+        {"16", true, false, "\b\b", ModalResult::Ok, "16"},
+        {"16", true, true, "150", ModalResult::Cancel, "16"},
+        // A box opens with its value clamped to the range.
+        {"200", true, false, "x", ModalResult::Ok, "100"},
+    };
+    for (const Case& tested : cases) {
+        platform::FormDescription description = ControlForm();
+        FormControl cancel = Item(FormControlKind::Button, kCancel, {100, 160, 165, 185}, "Cancel");
+        cancel.modalResult = ModalResult::Cancel;
+        description.controls.push_back(cancel);
+        FormControl& spin = description.controls.front();
+        spin.text = tested.opened;
+        if (!tested.limited) {
+            spin.minimum = std::numeric_limits<int32_t>::min();
+            spin.maximum = std::numeric_limits<int32_t>::max();
+        }
+        platform::AnswerNextForm(kCaption, [&](RunningForm& form) {
+            TypeInto(FormControlWindow(kSpin), tested.overAll, tested.keys);
+            form.Press(tested.closedWith == ModalResult::Ok ? kOk : kCancel);
+        });
+        const platform::FormOutcome outcome = platform::ShowModalForm(0, description);
+        EXPECT_EQ(outcome.result, tested.closedWith) << tested.keys;
+        EXPECT_EQ(outcome.values.at(kSpin).text, tested.value)
+            << tested.opened << " then " << tested.keys;
+    }
+}
+
+// A window's bounds in its parent's client pixels.
+RECT BoundsInParent(HWND window)
+{
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+TEST(ModalFormControls, SpinEditBoxAndArrowsFillItsBoundsSideBySide)
+{
+    platform::AnswerNextForm(kCaption, [](RunningForm& form) {
+        const HWND edit = FormControlWindow(kSpin);
+        const HWND arrows = ::GetWindow(edit, GW_HWNDNEXT);
+        const RECT box = BoundsInParent(edit);
+        const RECT buttons = BoundsInParent(arrows);
+        // The designed bounds: 10, 10 to 81, 34.
+        EXPECT_EQ(box.left, 10);
+        EXPECT_EQ(box.top, 10);
+        EXPECT_EQ(box.bottom, 34);
+        EXPECT_EQ(buttons.left, box.right) << "the arrows begin where the box ends";
+        EXPECT_EQ(buttons.right, 81);
+        EXPECT_EQ(buttons.top, 10);
+        EXPECT_EQ(buttons.bottom, 34);
+        EXPECT_GT(buttons.right - buttons.left, 0);
+        form.Press(kOk);
+    });
+    platform::ShowModalForm(0, ControlForm());
 }
 
 TEST(ModalFormControls, ColorBoxKeepsItsColourAndHiddenControlsStayHidden)
@@ -101,6 +191,33 @@ TEST(ModalFormControls, ColorBoxKeepsItsColourAndHiddenControlsStayHidden)
     const platform::FormOutcome outcome = platform::ShowModalForm(0, ControlForm());
     EXPECT_EQ(outcome.values.at(kColors).color, 0x000000FFu);
     EXPECT_EQ(outcome.values.at(kColors).text, "Custom...");
+}
+
+// The colour of a control's pixel as the screen shows it.
+COLORREF ScreenPixel(HWND control, int x, int y)
+{
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC dc = ::GetDC(control);
+    const COLORREF pixel = ::GetPixel(dc, x, y);
+    ::ReleaseDC(control, dc);
+    return pixel;
+}
+
+TEST(ModalFormControls, PictureShowsTheFormsFaceAroundItsArtwork)
+{
+    // DIALOGINFO: a blue disc with a white "i", standing on the picture's key colour.
+    platform::AnswerNextForm(kCaption, [](RunningForm& form) {
+        const HWND picture = FormControlWindow(kPicture);
+        const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+        for (const POINT corner : {POINT{0, 0}, POINT{36, 0}, POINT{0, 38}, POINT{36, 38}}) {
+            EXPECT_EQ(ScreenPixel(picture, corner.x, corner.y), face)
+                << "corner " << corner.x << "," << corner.y;
+        }
+        EXPECT_EQ(ScreenPixel(picture, 8, 19), RGB(0, 70, 160)) << "the disc";
+        EXPECT_EQ(ScreenPixel(picture, 18, 20), RGB(255, 255, 255)) << "the letter";
+        form.Press(kOk);
+    });
+    platform::ShowModalForm(0, ControlForm());
 }
 
 TEST(ModalFormControls, PictureButtonsAndClickingEditsCallTheHandler)
@@ -124,12 +241,7 @@ TEST(ModalFormControls, PictureButtonsAndClickingEditsCallTheHandler)
 // The colour of the picture button's pixel as the screen shows it.
 COLORREF ButtonPixel(int x, int y)
 {
-    const HWND button = FormControlWindow(kPictureButton);
-    ::RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const HDC dc = ::GetDC(button);
-    const COLORREF pixel = ::GetPixel(dc, x, y);
-    ::ReleaseDC(button, dc);
-    return pixel;
+    return ScreenPixel(FormControlWindow(kPictureButton), x, y);
 }
 
 TEST(ModalFormControls, PictureButtonShowsItsFourStates)
