@@ -101,6 +101,26 @@ TEST(AppearanceSettings, UnnamedColoursAndOddNumbersReadBack)
     EXPECT_EQ(other.editor.Colors().OddColumn(), 0xFFFFFFFFu);
 }
 
+// The nine settings as the editor holds them, numbers in decimal: read apart from
+// AppearanceTexts, so that a fault there cannot cancel out.
+Texts HeldValues(const TCustomQzHexEditor& editor)
+{
+    const TQzHColors& colors = editor.Colors();
+    return {std::to_string(editor.BytesPerRow()),
+            std::to_string(editor.BytesPerColumn()),
+            std::to_string(editor.GutterWidth()),
+            std::to_string(colors.CurrentOffset()),
+            std::to_string(colors.CurrentOffsetBackground()),
+            std::to_string(colors.OddColumn()),
+            std::to_string(colors.EvenColumn()),
+            editor.Font().name,
+            std::to_string(editor.Font().size)};
+}
+
+// kOther as held: clRed, $00123456, clLime and clAqua as numbers.
+const Texts kOtherHeld = {"8", "4", "60", "255", "1193046", "65280", "16776960", "Lucida Console",
+                          "14"};
+
 struct FailingSlot {
     int slot;
     const char* text;
@@ -123,14 +143,14 @@ TEST(AppearanceSettings, AFailingSlotStopsTheActionAndKeepsTheSettingsBeforeIt)
     };
     for (const FailingSlot& c : cases) {
         EditorFixture fixture;
-        const Texts before = bitra::AppearanceTexts(fixture.editor);
+        const Texts before = HeldValues(fixture.editor);
         Texts settings = kOther;
         const size_t failing = static_cast<size_t>(c.slot - bitra::kFirstSettingSlot);
         settings[failing] = c.text;
         EXPECT_EQ(ConfigureError(fixture.editor, settings), c.message) << "slot " << c.slot;
-        const Texts after = bitra::AppearanceTexts(fixture.editor);
+        const Texts after = HeldValues(fixture.editor);
         for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_EQ(after[i], i < failing ? kOther[i] : before[i])
+            EXPECT_EQ(after[i], i < failing ? kOtherHeld[i] : before[i])
                 << "slot " << c.slot << " failing, setting in slot " << i + 2;
     }
 }

@@ -297,7 +297,8 @@ TEST_F(KeyboardTest, CustomTranslationTypesThroughItsTypingTable)
     editor.SetTranslation(tkCustom);
     Place({0, Cell::Char});
     Type("A");
-    EXPECT_EQ(Bytes(), (ByteList{CharToByte(tkCustom, 'A')}));
+    // The custom tables hold the identity: nothing changes them after the library's start.
+    EXPECT_EQ(Bytes(), (ByteList{0x41}));
 }
 
 TEST_F(KeyboardTest, AnAltCodeIsTakenFromTheOemCodePageOnce)

@@ -381,6 +381,18 @@ TEST_F(EditorOleClipboardTest, ABitmapBecomesABitmapFile)
     EXPECT_EQ(bmp[1], 'M');
     EXPECT_EQ(bmp[2] | bmp[3] << 8 | bmp[4] << 16, static_cast<int>(bmp.size()));
     EXPECT_EQ(bmp[14], 40) << "an info header follows the file header";
+    // 32 bits a pixel, so no colour table: the pixels follow the info header, bottom row first,
+    // each blue, green, red and a fourth byte.
+    EXPECT_EQ(bmp[10] | bmp[11] << 8, 14 + 40);
+    ASSERT_EQ(bmp.size(), 14u + 40u + 4u * 4u);
+    auto rgb = [&](size_t pixel) {
+        const size_t at = 14 + 40 + 4 * pixel;
+        return uint32_t{bmp[at]} | uint32_t{bmp[at + 1]} << 8 | uint32_t{bmp[at + 2]} << 16;
+    };
+    EXPECT_EQ(rgb(0), 0x0000FFu);
+    EXPECT_EQ(rgb(1), 0xFFFFFFu);
+    EXPECT_EQ(rgb(2), 0xFF0000u);
+    EXPECT_EQ(rgb(3), 0x00FF00u);
 }
 
 // A data object offering one GDI object, as a program that puts a palette on the clipboard does

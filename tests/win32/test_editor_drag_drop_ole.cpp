@@ -8,6 +8,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -520,7 +521,17 @@ TEST_F(EditorDragDropOle, HoldingTheDragOnTheTopRowScrollsUp)
     // The drop went in where the marker was, on the top row: in view, so no caret move scrolled.
     EXPECT_LT(left->TopRow(), 40) << "scrolled while the pointer rested on the top row";
     EXPECT_GT(left->TopRow(), 2);
-    EXPECT_EQ(EditorBytes(*left).size(), 8u * 200 + 1);
+    const Bytes before = CountingBytes(8 * 200);
+    const Bytes after = EditorBytes(*left);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const auto inserted = static_cast<int32_t>(
+        std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin());
+    // At the pointer's column, on the row under it: the top row, or the one below it when the
+    // last step scrolled after the marker was placed.
+    EXPECT_EQ(inserted % 8, 3);
+    const int32_t row = inserted / 8 + 2;
+    EXPECT_GE(row, left->TopRow());
+    EXPECT_LE(row, left->TopRow() + 1);
 }
 
 TEST_F(EditorDragDropOle, TheDropMarkerShowsWhileTheDragIsHeld)
