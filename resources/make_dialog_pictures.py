@@ -6,11 +6,14 @@
   sign of "choose something": hovered it turns light blue, pressed it sinks and its dots move
   down and right by one pixel, focused it gets a dark blue ring.
 - DialogInfo.bmp (resource "DIALOGINFO"): the 37 x 39 information picture, a blue disc with a
-  white "i" on the button face.
+  white "i".
 - AboutEmblem.bmp (resource "ABOUTEMBLEM"): the 33 x 33 emblem, a dark blue tile with the hex
   letters "B" and "E" in white above a yellow bar and a row of white cells.
 
-The background of every picture is the standard button face (192, 192, 192).
+The information picture and the emblem stand on the key colour, magenta (255, 0, 255), which the
+forms replace with the system's button face when they load a picture (platform/win32/
+ModalFormWin32.cpp), so that no square of another grey shows around them. The picture buttons are
+keys drawn whole: their face is the classic grey (192, 192, 192) and no key colour shows.
 
 Run it from anywhere: python3 resources/make_dialog_pictures.py [output folder]
 """
@@ -19,6 +22,7 @@ import struct
 import sys
 
 FACE = (192, 192, 192)
+KEY = (255, 0, 255)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 SHADOW = (128, 128, 128)
@@ -36,7 +40,7 @@ LETTERS = {
 }
 
 
-def canvas(width, height, colour=FACE):
+def canvas(width, height, colour=KEY):
     return [[colour] * width for _ in range(height)]
 
 
@@ -104,7 +108,7 @@ def emblem():
     pixels = canvas(size, size)
     fill(pixels, 1, 1, size - 2, size - 2, DARK_BLUE)
     for corner_x, corner_y in ((1, 1), (size - 2, 1), (1, size - 2), (size - 2, size - 2)):
-        pixels[corner_y][corner_x] = FACE
+        pixels[corner_y][corner_x] = KEY
     glyph(pixels, "B", 5, 4, WHITE, scale=2)
     glyph(pixels, "E", 18, 4, WHITE, scale=2)
     fill(pixels, 5, 22, 23, 3, YELLOW)
