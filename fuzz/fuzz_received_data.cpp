@@ -4,7 +4,6 @@
 // the block into an editor either inserts exactly the converted bytes or changes nothing.
 #include "editor/QzHexEditorEx.h"
 #include "editor/clipboard/QzHClipboardFormats.h"
-#include "editor/clipboard/QzHOwnFormat.h"
 #include "editor/clipboard/QzHReceivedData.h"
 #include "platform/LittleEndian.h"
 #include "platform/headless/HeadlessClipboard.h"
@@ -13,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -33,26 +34,47 @@ platform::ClipboardFormat PickFormat(uint8_t selector)
     return choices[selector % std::size(choices)];
 }
 
-void CheckConversion(platform::ClipboardFormat format, std::span<const uint8_t> block,
-                     std::span<const uint8_t> bytes)
+// The bytes a conversion must give, worked out here from the block's layout alone; none where
+// only properties are checked (a DIB, whose file header depends on its own header).
+std::optional<Bytes> ExpectedBytes(platform::ClipboardFormat format, std::span<const uint8_t> block)
 {
     const TQzHClipboardFormats& formats = QzHClipboardFormats();
     if (format == formats.own) {
-        const auto data = OwnFormatData(block);
-        Check(data.has_value() || bytes.empty());
-        if (data) Check(bytes.size() == data->size() && data->size() <= block.size() - 12);
-    } else if (format == kCfText || format == kCfOemText || format == formats.richText) {
-        Check(std::find(bytes.begin(), bytes.end(), 0) == bytes.end());
-        Check(std::equal(bytes.begin(), bytes.end(), block.begin()));
-    } else if (format == kCfUnicodeText) {
-        Check(bytes.size() % 2 == 0 && bytes.size() <= block.size());
-    } else if (format == kCfDib && !bytes.empty()) {
+        // "QZTH", version 0x00010001, the count; then the data, as many bytes as the count says.
+        static constexpr uint8_t kHeader[] = {'Q', 'Z', 'T', 'H', 0x01, 0x00, 0x01, 0x00};
+        if (block.size() < 12 || !std::equal(std::begin(kHeader), std::end(kHeader), block.begin()))
+            return Bytes();
+        const uint64_t count = platform::LoadUint32Le(block.data() + 8);
+        if (count > block.size() - 12) return Bytes();
+        return Bytes(block.begin() + 12, block.begin() + 12 + static_cast<std::ptrdiff_t>(count));
+    }
+    if (format == kCfText || format == kCfOemText || format == formats.richText)
+        return Bytes(block.begin(), std::find(block.begin(), block.end(), 0));
+    if (format == kCfUnicodeText) {
+        Bytes units;
+        for (size_t at = 0; at + 1 < block.size() && (block[at] | block[at + 1]) != 0; at += 2)
+            units.insert(units.end(), {block[at], block[at + 1]});
+        return units;
+    }
+    // A locale is a number: a block too short to hold its low 16 bits gives nothing.
+    if (format == kCfLocale)
+        return block.size() >= 2 ? Bytes(block.begin(), block.begin() + 2) : Bytes();
+    if (format == kCfDib) return std::nullopt;
+    return Bytes(block.begin(), block.end());
+}
+
+void CheckConversion(platform::ClipboardFormat format, std::span<const uint8_t> block,
+                     std::span<const uint8_t> bytes)
+{
+    if (const std::optional<Bytes> expected = ExpectedBytes(format, block)) {
+        Check(std::equal(bytes.begin(), bytes.end(), expected->begin(), expected->end()));
+    } else if (!bytes.empty()) {
+        // A DIB becomes a BMP file: "BM", its size, a pixel offset past both headers, the block.
         Check(bytes.size() == block.size() + 14 && bytes[0] == 'B' && bytes[1] == 'M');
+        Check(platform::LoadUint32Le(bytes.data() + 2) == bytes.size());
         const uint32_t offset = platform::LoadUint32Le(bytes.data() + 10);
         Check(offset >= 14 + 12 && offset < bytes.size());
         Check(std::equal(block.begin(), block.end(), bytes.begin() + 14));
-    } else if (format == kCfLocale) {
-        Check(bytes.size() == (block.size() >= 2 ? 2u : 0u));
     }
 }
 
