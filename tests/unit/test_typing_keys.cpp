@@ -371,6 +371,17 @@ TEST_F(KeyboardTest, CtrlASelectsEverything)
     EXPECT_TRUE(editor.Navigate(kShiftCtrl, 'A')) << "the extended editor's Navigate adds it";
 }
 
+TEST_F(KeyboardTest, ShortcutsMatchTheKeyCodesLowByte)
+{
+    LoadBytes({1, 2, 3, 4});
+    // A key code whose low byte is 'A' is Ctrl+A; one whose low byte is another letter is not.
+    EXPECT_TRUE(Press(0x0100 | 'A', kShiftCtrl));
+    EXPECT_EQ(editor.SelectionLength(), 4);
+    editor.CancelSelection(false);
+    EXPECT_FALSE(Press(0x4100 | 'B', kShiftCtrl));
+    EXPECT_FALSE(editor.HasSelection());
+}
+
 TEST(KeyboardPlainEditor, HasNoShortcuts)
 {
     TCustomQzHexEditor editor;

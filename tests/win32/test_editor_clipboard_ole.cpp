@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ Bytes Rendered(IDataObject* data, CLIPFORMAT format)
     return copy;
 }
 
+// The system's UTC time as a FILETIME, in 100 ns steps.
+uint64_t SystemFileTime()
+{
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    return uint64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime;
+}
+
 ComOwner<TQzHDataObject> SampleObject()
 {
     const Bytes bytes = {0x41, 0x00, 0x42};
@@ -68,14 +77,21 @@ TEST(QzHDataObject, RendersAndAnswersAsAnOleDataObject)
     EXPECT_EQ(Rendered(data.get(), own),
               Bytes({'Q', 'Z', 'T', 'H', 1, 0, 1, 0, 3, 0, 0, 0, 0x41, 0x00, 0x42}));
     EXPECT_EQ(Rendered(data.get(), contents), Bytes({0x41, 0x00, 0x42}));
+    const uint64_t before = SystemFileTime();
     const Bytes descriptor =
         Rendered(data.get(), static_cast<CLIPFORMAT>(formats.fileGroupDescriptor));
+    const uint64_t after = SystemFileTime();
     ASSERT_EQ(descriptor.size(), sizeof(FILEGROUPDESCRIPTORA));
     const auto* group = reinterpret_cast<const FILEGROUPDESCRIPTORA*>(descriptor.data());
     EXPECT_EQ(group->cItems, 1u);
     EXPECT_EQ(group->fgd[0].dwFlags, static_cast<DWORD>(FD_WRITESTIME | FD_FILESIZE));
     EXPECT_EQ(group->fgd[0].nFileSizeLow, 3u);
     EXPECT_STREQ(group->fgd[0].cFileName, "Dump of report.final.bin");
+    // The last-write time is the system's UTC time when the block was rendered.
+    const FILETIME written = group->fgd[0].ftLastWriteTime;
+    const uint64_t writtenAt = uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime;
+    EXPECT_GE(writtenAt, before);
+    EXPECT_LE(writtenAt, after);
 
     struct Case {
         FORMATETC request;
@@ -395,19 +411,23 @@ TEST_F(EditorOleClipboardTest, ABitmapBecomesABitmapFile)
     EXPECT_EQ(rgb(3), 0x00FF00u);
 }
 
-// A data object offering one GDI object, as a program that puts a palette on the clipboard does
-// (Wine's own clipboard object offers a palette in no medium it can give).
+// A data object offering one system object in one medium, as a program that puts a palette or a
+// metafile on the clipboard does (Wine's own clipboard object offers a palette in no medium it
+// can give). It frees the object with free when it goes.
 class GdiDataObject final : public platform::win32::ComObject<IDataObject> {
 public:
-    GdiDataObject(CLIPFORMAT format, HGDIOBJ object) : format_(format), object_(object) {}
-    ~GdiDataObject() override { ::DeleteObject(object_); }
+    GdiDataObject(CLIPFORMAT format, DWORD medium, HANDLE object, std::function<void()> free)
+        : format_(format), medium_(medium), object_(object), free_(std::move(free))
+    {
+    }
+    ~GdiDataObject() override { free_(); }
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
     {
         if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
         *medium = STGMEDIUM{};
-        medium->tymed = TYMED_GDI;
-        medium->hBitmap = static_cast<HBITMAP>(object_);
+        medium->tymed = medium_;
+        medium->hGlobal = object_;
         // The reader's release drops this reference instead of deleting the object.
         medium->pUnkForRelease = this;
         AddRef();
@@ -416,7 +436,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
     {
-        return format != nullptr && format->cfFormat == format_ && (format->tymed & TYMED_GDI)
+        return format != nullptr && format->cfFormat == format_ && (format->tymed & medium_)
                    ? S_OK
                    : DV_E_FORMATETC;
     }
@@ -427,7 +447,7 @@ public:
     HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC** formats) override
     {
-        FORMATETC offered{format_, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+        FORMATETC offered{format_, nullptr, DVASPECT_CONTENT, -1, medium_};
         return ::SHCreateStdEnumFmtEtc(1, &offered, formats);
     }
     HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override
@@ -442,8 +462,22 @@ public:
 
 private:
     CLIPFORMAT format_;
-    HGDIOBJ object_;
+    DWORD medium_;
+    HANDLE object_;
+    std::function<void()> free_;
 };
+
+// The bytes a paste of data's only offer inserts into an empty editor.
+Bytes PastedBytes(GdiDataObject& data)
+{
+    EditorWindow editor;
+    platform::DataObject* handle = platform::win32::ToHandle(&data);
+    platform::DropEffect effect = platform::kDropEffectCopy;
+    EXPECT_TRUE(editor->FindAcceptedFormat(handle, TQzHDataRoute::Paste, effect));
+    EXPECT_TRUE(editor->InsertFromDataObject(handle, TQzHDataRoute::Paste, effect, {}));
+    EXPECT_EQ(data.References(), 1) << "the medium was released";
+    return EditorBytes(*editor);
+}
 
 TEST_F(EditorOleClipboardTest, APaletteOfTwoEntriesGivesTwelveBytes)
 {
@@ -453,15 +487,58 @@ TEST_F(EditorOleClipboardTest, APaletteOfTwoEntriesGivesTwelveBytes)
     logPalette->palNumEntries = 2;
     logPalette->palPalEntry[0] = PALETTEENTRY{1, 2, 3, 0};
     logPalette->palPalEntry[1] = PALETTEENTRY{4, 5, 6, 0};
-    const ComOwner<GdiDataObject> data(new GdiDataObject(CF_PALETTE, ::CreatePalette(logPalette)));
+    const HPALETTE palette = ::CreatePalette(logPalette);
     std::free(logPalette);
-    EditorWindow editor;
-    platform::DataObject* handle = platform::win32::ToHandle(data.get());
-    platform::DropEffect effect = platform::kDropEffectCopy;
-    ASSERT_TRUE(editor->FindAcceptedFormat(handle, TQzHDataRoute::Paste, effect));
-    ASSERT_TRUE(editor->InsertFromDataObject(handle, TQzHDataRoute::Paste, effect, {}));
-    EXPECT_EQ(EditorBytes(*editor), Bytes({0x00, 0x03, 2, 0, 1, 2, 3, 0, 4, 5, 6, 0}));
-    EXPECT_EQ(data->References(), 1) << "the medium was released";
+    const ComOwner<GdiDataObject> data(
+        new GdiDataObject(CF_PALETTE, TYMED_GDI, palette, [=] { ::DeleteObject(palette); }));
+    EXPECT_EQ(PastedBytes(*data), Bytes({0x00, 0x03, 2, 0, 1, 2, 3, 0, 4, 5, 6, 0}));
+}
+
+// A metafile that draws one rectangle, and the bits the system stores for it.
+HMETAFILE RectangleMetafile()
+{
+    const HDC dc = ::CreateMetaFileA(nullptr);
+    ::Rectangle(dc, 1, 2, 30, 40);
+    return ::CloseMetaFile(dc);
+}
+
+Bytes MetafileBits(HMETAFILE metafile)
+{
+    Bytes bits(::GetMetaFileBitsEx(metafile, 0, nullptr));
+    ::GetMetaFileBitsEx(metafile, static_cast<UINT>(bits.size()), bits.data());
+    return bits;
+}
+
+TEST_F(EditorOleClipboardTest, AMetafilePictureGivesItsMetafilesBits)
+{
+    const HMETAFILE metafile = RectangleMetafile();
+    const Bytes bits = MetafileBits(metafile);
+    ASSERT_GT(bits.size(), 18u) << "a header and the rectangle's record";
+    const HGLOBAL picture = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT));
+    auto* header = static_cast<METAFILEPICT*>(::GlobalLock(picture));
+    *header = METAFILEPICT{MM_ANISOTROPIC, 300, 400, metafile};
+    ::GlobalUnlock(picture);
+    const ComOwner<GdiDataObject> data(
+        new GdiDataObject(CF_METAFILEPICT, TYMED_MFPICT, picture, [=] {
+            ::DeleteMetaFile(metafile);
+            ::GlobalFree(picture);
+        }));
+    EXPECT_EQ(PastedBytes(*data), bits);
+}
+
+TEST_F(EditorOleClipboardTest, AnEnhancedMetafileGivesItsEmfFile)
+{
+    const HDC dc = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ::Rectangle(dc, 1, 2, 30, 40);
+    const HENHMETAFILE metafile = ::CloseEnhMetaFile(dc);
+    Bytes file(::GetEnhMetaFileBits(metafile, 0, nullptr));
+    ::GetEnhMetaFileBits(metafile, static_cast<UINT>(file.size()), file.data());
+    ASSERT_GT(file.size(), 88u) << "a header record and more";
+    ASSERT_EQ(file[40], ' ');
+    ASSERT_EQ(file[41], 'E') << "the header's EMF signature";
+    const ComOwner<GdiDataObject> data(new GdiDataObject(CF_ENHMETAFILE, TYMED_ENHMF, metafile,
+                                                         [=] { ::DeleteEnhMetaFile(metafile); }));
+    EXPECT_EQ(PastedBytes(*data), file);
 }
 
 } // namespace
