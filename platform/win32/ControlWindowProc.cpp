@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 
 #include "platform/DeferredRelease.h"
 #include "platform/ErrorBox.h"
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/Win32WindowPort.h"
 
@@ -86,7 +88,8 @@ void ReportInputError(HWND hwnd, UINT message, const std::exception& error)
     if (IsUserInput(message)) ShowErrorBox(reinterpret_cast<NativeWindow>(hwnd), error.what());
 }
 
-LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// The answer of the control bound to hwnd; none when the message goes to the default handling.
+std::optional<LRESULT> HandleControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto* port = static_cast<Win32WindowPort*>(
@@ -96,16 +99,14 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     }
     auto* port = reinterpret_cast<Win32WindowPort*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (port == nullptr) {
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        return std::nullopt;
     }
     if (message == WM_NCDESTROY) {
         // Destroyed from outside (with its parent): the control lives on without a window.
         ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         port->Detach();
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        return std::nullopt;
     }
-    // Nothing may unwind through the system's frames: a failing handler leaves the message to
-    // the default handling, after the user was told when the failure was of the user's doing.
     try {
         // Controls released while the handler runs are freed when the outermost one returns,
         // after the last use of port.
@@ -113,10 +114,18 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return port->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
         ReportInputError(hwnd, message, error);
-    } catch (...) {
-        // No text to show: the message goes to the default handling all the same.
+        return std::nullopt;
     }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A failing handler leaves the message to the default handling, after the user was told when
+    // the failure was of the user's doing; so does a failure that telling the user met in turn.
+    const std::optional<LRESULT> answer = AnswerOr(std::optional<LRESULT>(), [&] {
+        return HandleControlMessage(hwnd, message, wParam, lParam);
+    });
+    return answer ? *answer : ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 const char* RegisterControlClass()

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/GdiBitmap.h"
 #include "platform/win32/GdiHandles.h"
 #include "platform/win32/Win32RunningForm.h"
@@ -94,7 +95,7 @@ SIZE LabelTextSize(const std::string& text, HFONT font)
 LRESULT CALLBACK PictureButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR subclassId, DWORD_PTR)
 {
-    try {
+    return AnswerOr(LRESULT{0}, [&] {
         switch (message) {
         case WM_MOUSEMOVE:
             if (::GetPropA(button, kHoveredProperty) == nullptr) {
@@ -116,16 +117,14 @@ LRESULT CALLBACK PictureButtonProc(HWND button, UINT message, WPARAM wParam, LPA
             break;
         }
         return ::DefSubclassProc(button, message, wParam, lParam);
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 // A click is a press and a release inside the edit; the form hears of it from its message loop.
 LRESULT CALLBACK ClickingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                   UINT_PTR subclassId, DWORD_PTR)
 {
-    try {
+    return AnswerOr(LRESULT{0}, [&] {
         const LRESULT result = ::DefSubclassProc(edit, message, wParam, lParam);
         if (message == WM_LBUTTONUP) {
             const int id = ::GetDlgCtrlID(edit);
@@ -135,23 +134,19 @@ LRESULT CALLBACK ClickingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM
             ::RemoveWindowSubclass(edit, ClickingEditProc, subclassId);
         }
         return result;
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 LRESULT CALLBACK SpinEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                               UINT_PTR subclassId, DWORD_PTR)
 {
-    try {
+    return AnswerOr(LRESULT{0}, [&] {
         if (message == WM_NCDESTROY) {
             ::RemovePropA(edit, kSpinValueProperty);
             ::RemoveWindowSubclass(edit, SpinEditProc, subclassId);
         }
         return ::DefSubclassProc(edit, message, wParam, lParam);
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 void StoreSpinValue(HWND edit, int32_t value)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ModalForm.h"
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/FormDriver.h"
 #include "platform/win32/Win32RunningForm.h"
 
@@ -28,17 +29,21 @@ struct FormSearch {
     HWND found;
 };
 
+// A failure (memory for a window's text) ends the search with nothing found; the next poll
+// searches again.
 BOOL CALLBACK MatchForm(HWND window, LPARAM param)
 {
-    auto* search = reinterpret_cast<FormSearch*>(param);
-    char className[16] = {};
-    ::GetClassNameA(window, className, sizeof className);
-    if (::IsWindowVisible(window) && std::string(className) == "#32770" &&
-        win32::WindowText(window) == *search->caption) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
+    return win32::AnswerOr(FALSE, [&] {
+        auto* search = reinterpret_cast<FormSearch*>(param);
+        char className[16] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (::IsWindowVisible(window) && std::string(className) == "#32770" &&
+            win32::WindowText(window) == *search->caption) {
+            search->found = window;
+            return FALSE;
+        }
+        return TRUE;
+    });
 }
 
 HWND FindForm(const std::string& caption)

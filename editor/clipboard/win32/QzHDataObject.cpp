@@ -4,6 +4,7 @@
 
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
 namespace {
@@ -65,11 +66,8 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::GetDataHere(FORMATETC*, STGMEDIUM*)
 HRESULT STDMETHODCALLTYPE TQzHDataObject::QueryGetData(FORMATETC* format)
 {
     if (format == nullptr) return E_INVALIDARG;
-    try {
-        return ToResult(data_->Query(ToRequest(*format)));
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
+    return platform::win32::AnswerOr(E_UNEXPECTED,
+                                     [&] { return ToResult(data_->Query(ToRequest(*format))); });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDataObject::GetCanonicalFormatEtc(FORMATETC* in, FORMATETC* out)

@@ -1,10 +1,11 @@
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
 
 #include "editor/clipboard/QzHClipboardData.h"
+#include "platform/win32/CallbackGuard.h"
 
 HRESULT STDMETHODCALLTYPE TQzHEnumFormatETC::Next(ULONG count, FORMATETC* entries, ULONG* fetched)
 {
-    try {
+    return platform::win32::AnswerOr(E_UNEXPECTED, [&] {
         if (entries == nullptr && count > 0) return E_POINTER;
         const auto formats = TQzHClipboardData::Formats();
         ULONG copied = 0;
@@ -16,9 +17,7 @@ HRESULT STDMETHODCALLTYPE TQzHEnumFormatETC::Next(ULONG count, FORMATETC* entrie
         }
         if (fetched != nullptr) *fetched = copied;
         return copied == count ? S_OK : S_FALSE;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
+    });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHEnumFormatETC::Skip(ULONG count)

@@ -2,24 +2,32 @@
 
 #include "editor/dragdrop/QzHDropObjects.h"
 #include "editor/dragdrop/QzHDropSourceRules.h"
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
+using platform::win32::AnswerOr;
+
+// A failure cancels the drag; the cursors stay the system's.
 HRESULT STDMETHODCALLTYPE TQzHDropSource::QueryContinueDrag(BOOL escapePressed, DWORD keyState)
 {
-    switch (NextDragStep(escapePressed != FALSE, keyState)) {
-    case TQzHDragStep::Cancel:
-        return DRAGDROP_S_CANCEL;
-    case TQzHDragStep::Drop:
-        return DRAGDROP_S_DROP;
-    case TQzHDragStep::Continue:
-        break;
-    }
-    return S_OK;
+    return AnswerOr(DRAGDROP_S_CANCEL, [&] {
+        switch (NextDragStep(escapePressed != FALSE, keyState)) {
+        case TQzHDragStep::Cancel:
+            return DRAGDROP_S_CANCEL;
+        case TQzHDragStep::Drop:
+            return DRAGDROP_S_DROP;
+        case TQzHDragStep::Continue:
+            break;
+        }
+        return S_OK;
+    });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDropSource::GiveFeedback(DWORD effect)
 {
-    return UsesDefaultCursors(effect) ? DRAGDROP_S_USEDEFAULTCURSORS : E_INVALIDARG;
+    return AnswerOr(DRAGDROP_S_USEDEFAULTCURSORS, [&] {
+        return UsesDefaultCursors(effect) ? DRAGDROP_S_USEDEFAULTCURSORS : E_INVALIDARG;
+    });
 }
 
 void TQzHDropSourceRelease::operator()(platform::DropSource* source) const noexcept

@@ -2,6 +2,7 @@
 
 #include "editor/dragdrop/QzHDropHandler.h"
 #include "editor/dragdrop/QzHDropObjects.h"
+#include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
 namespace {
@@ -67,12 +68,10 @@ HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragOver(DWORD keyState, POINTL point,
 
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
 {
-    try {
+    return platform::win32::AnswerOr(E_UNEXPECTED, [&] {
         if (handler_ != nullptr) handler_->DragLeave();
         return S_OK;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
+    });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point,
