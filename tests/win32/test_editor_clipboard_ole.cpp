@@ -87,11 +87,13 @@ TEST(QzHDataObject, RendersAndAnswersAsAnOleDataObject)
     EXPECT_EQ(group->fgd[0].dwFlags, static_cast<DWORD>(FD_WRITESTIME | FD_FILESIZE));
     EXPECT_EQ(group->fgd[0].nFileSizeLow, 3u);
     EXPECT_STREQ(group->fgd[0].cFileName, "Dump of report.final.bin");
-    // The last-write time is the system's UTC time when the block was rendered.
+    // The last-write time is the system's UTC time when the block was rendered, within the
+    // clocks' resolutions (20 ms here, in 100 ns steps): a wrong epoch or unit is far outside.
     const FILETIME written = group->fgd[0].ftLastWriteTime;
     const uint64_t writtenAt = uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime;
-    EXPECT_GE(writtenAt, before);
-    EXPECT_LE(writtenAt, after);
+    constexpr uint64_t kClockResolution = 200000;
+    EXPECT_GE(writtenAt + kClockResolution, before);
+    EXPECT_LE(writtenAt, after + kClockResolution);
 
     struct Case {
         FORMATETC request;
