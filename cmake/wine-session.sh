@@ -23,16 +23,36 @@ start_display() {
     echo "Xvfb did not start on :$n" >&2; exit 1
 }
 
+no_debugger() {
+    "$WINE_INIT" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+        /v Debugger /d '' /f "$@" >/dev/null 2>&1
+}
+
+# The prefix's settings; a prefix made with an older list is made anew.
+prefix_settings=2
 init_prefix() {
-    [ -f "$WINEPREFIX/.bitra-ready" ] && return 0
+    [ "$(cat "$WINEPREFIX/.bitra-ready" 2>/dev/null)" = "$prefix_settings" ] && return 0
+    if [ -n "$i386_emulated" ]; then "$here/wine-emulation.sh" setup "$i386_emulated"; fi
+    if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
     rm -rf "$WINEPREFIX"
-    "$WINE" wineboot -i >/dev/null 2>&1
+    "$WINE_INIT" wineboot -i >/dev/null 2>&1
     "$WINESERVER" -w
+    if [ -n "$i386_emulated" ] && [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+        echo "the 32-bit half of the prefix $WINEPREFIX was not installed" >&2; exit 1
+    fi
     # "Courier New" must be a monospaced face; no window manager, so unmanaged windows close fast.
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    "$WINE_INIT" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+    "$WINE_INIT" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # A program that crashes ends at once: no debugger is started (an empty command fails to
+    # start), where winedbg under emulation would wait forever. A 64-bit prefix has two views.
+    if [ "$WINEARCH" = win64 ]; then
+        no_debugger /reg:32
+        no_debugger /reg:64
+    else
+        no_debugger
+    fi
     "$WINESERVER" -w
-    touch "$WINEPREFIX/.bitra-ready"
+    echo "$prefix_settings" >"$WINEPREFIX/.bitra-ready"
 }
 
 case "${1:-}" in
@@ -43,7 +63,7 @@ start)
     # Detached from the caller's pipes: a test runner waits for every holder of its output.
     "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true
     # Start Wine's own background processes now, also detached, so no test run owns them.
-    "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
+    "$WINE_INIT" cmd /c exit </dev/null >/dev/null 2>&1 || true
     ;;
 stop)
     if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi

@@ -31,12 +31,19 @@ std::vector<POINT> Steps(POINT from, POINT to)
     return steps;
 }
 
-// Messages and timers run for the given time, at least one round.
+// Messages and timers run for the given time, at least one round (of up to 20 ms). The clock is
+// read after every message: where a timer's tick and its repaint take longer than the timer's
+// period the queue is never empty, and a hold must still end on time.
 void PumpFor(DWORD milliseconds)
 {
-    const DWORD start = GetTickCount();
+    const DWORD start = GetTickCount(), drainLimit = std::max<DWORD>(milliseconds, 20);
     do {
-        PumpMessages();
+        MSG message;
+        while (GetTickCount() - start < drainLimit &&
+               PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
         Sleep(5);
     } while (GetTickCount() - start < milliseconds);
 }

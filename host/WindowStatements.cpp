@@ -94,15 +94,29 @@ HWND EditorWindow(const std::string& name)
 
 void PumpUntilIdle()
 {
+    // A round drains the queue, but for at most kRoundMs: a timer whose tick and the repaint
+    // after it take longer than its period (the auto-scroll's 60 ms on a slow or emulated
+    // machine) keeps the queue from ever being empty.
+    constexpr DWORD kRoundMs = 50, kLimitMs = 20000;
+    const DWORD start = GetTickCount();
     for (int quietRounds = 0; quietRounds < 3;) {
+        if (GetTickCount() - start >= kLimitMs) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "input still being handled after %lu ms: the statement ends\n",
+                         static_cast<unsigned long>(kLimitMs));
+            return;
+        }
+        const DWORD roundStart = GetTickCount();
         MSG message;
         bool any = false;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        while (GetTickCount() - roundStart < kRoundMs &&
+               PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
-            // Timers tick for as long as they run (the dialog driver's does all the time), so
-            // they dispatch but do not count as activity.
-            any = any || message.message != WM_TIMER;
+            // Timers tick for as long as they run (the dialog driver's and the auto-scroll's
+            // all the time), and so do the repaints after their ticks: they dispatch but do
+            // not count as activity.
+            any = any || (message.message != WM_TIMER && message.message != WM_PAINT);
         }
         quietRounds = any ? 0 : quietRounds + 1;
         Sleep(15);

@@ -11,7 +11,8 @@ HWND ObjectWindow(const std::string& name);
 // The editor attached to the object: the rectangle's child window.
 HWND EditorWindow(const std::string& name);
 // Lets input travel through the X server and Wine, dispatching until nothing but timer ticks
-// arrives.
+// and repaints arrives; after 20 s of activity it says so on stderr and returns, so that a
+// statement never waits without end.
 void PumpUntilIdle();
 // One real mouse input (SendInput) of the MOUSEEVENTF_* flags, with data for the wheel.
 void SendMouse(DWORD flags, DWORD data = 0);

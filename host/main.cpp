@@ -2,6 +2,7 @@
 // A stand-in for NeoBook: loads the plug-in, plays the host's side of every call and runs an
 // action script. Exit status: 0 when the script ran to its end, 2 for a malformed script or
 // an unknown action, 3 when the plug-in broke the host's rules (convention, memory).
+#include "host/CrashExit.h"
 #include "host/HostWorld.h"
 #include "host/PageWindow.h"
 #include "host/PluginModule.h"
@@ -94,6 +95,7 @@ int RunScript(PluginModule& plugin, std::ifstream& script)
 
 int main(int argc, char** argv)
 {
+    InstallCrashExit();
     setvbuf(stdout, nullptr, _IONBF, 0);
     Options options;
     if (!ParseOptions(argc, argv, options)) {

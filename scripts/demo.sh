@@ -6,25 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-prereqs.sh
-# The product is always built; the demo runs it, or the 64-bit test vehicle where this machine
-# cannot run 32-bit programs.
-preset=$(bash scripts/windows-preset.sh)
+# The product itself runs the demo, natively or under emulation (scripts/windows-preset.sh says
+# which).
+bash scripts/windows-preset.sh >/dev/null
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-if [ "$preset" = windows64 ]; then
-    cmake --preset windows64 >/dev/null
-    cmake --build --preset windows64
-    session=win64
-else
-    session=win32
-fi
 rm -rf build/demo
 mkdir -p build/demo
 cp demo/demo.nbs demo/sample.bin build/demo/
 cd build/demo
-trap '../../cmake/wine-session.sh stop $session' EXIT
-../../cmake/wine-run.sh "../$preset/bitrahost.exe" --trace demo.nbs
+trap '../../cmake/wine-session.sh stop win32' EXIT
+../../cmake/wine-run.sh ../windows/bitrahost.exe --trace demo.nbs
 cmp sample.bin sample.saved.bin && cmp sample.bin sample.copy.bin && cmp sample.bin sample.var.bin
 /usr/bin/convert demo.bmp demo.png  # Debian's ImageMagick, whatever else is on PATH
-echo "picture of the editor: build/demo/demo.png (drawn by the $preset build)"
+echo "picture of the editor: build/demo/demo.png (drawn by the 32-bit build)"
 echo "round trip: sample.bin -> sample.hex ($(stat -c %s sample.hex) hex digits) -> identical copies"

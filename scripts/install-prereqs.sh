@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a fresh Debian machine (run as root).
 # Idempotent: packages already present are skipped by apt.
-# The 32-bit product's compiler is needed everywhere; Wine is 32-bit where this machine runs
-# 32-bit programs, and 64-bit with its own compiler for the test vehicle elsewhere.
+# The 32-bit product runs under 32-bit Wine where this machine runs 32-bit programs; elsewhere
+# under emulation, which needs 64-bit Wine (its wineserver and prefix) and mmdebstrap to unpack
+# qemu-user-static and Debian's 32-bit Wine privately when the first Wine session starts
+# (cmake/wine-emulation.sh; that step downloads from the Debian mirror apt uses).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-preset=$(bash "$here/windows-preset.sh" 2>/dev/null)
+source "$here/../cmake/wine-env.sh"
+probe_dir=$(mktemp -d "${TMPDIR:-/tmp}/bitra-probe32.XXXXXX")
+trap 'rm -rf "$probe_dir"' EXIT
+native32=
+[ "${BITRA_WINE32:-}" != emulated ] && i386_runs_natively "$probe_dir" && native32=1
 need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
 command -v wine >/dev/null || need+=(wine)
-if [ "$preset" = windows ]; then
+if [ -n "$native32" ]; then
     dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
 else
     [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
-    command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
+    command -v mmdebstrap >/dev/null || need+=(mmdebstrap)
 fi
+command -v gcc >/dev/null || need+=(gcc)
 command -v Xvfb >/dev/null || need+=(xvfb xauth)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xclip >/dev/null || need+=(xclip)
@@ -29,12 +36,15 @@ dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s imagemagick >/dev/null 2>&1 || need+=(imagemagick)
 command -v xxd >/dev/null || need+=(xxd)
+command -v python3 >/dev/null || need+=(python3)
+# The release package's documents are rendered to HTML (scripts/package.sh).
+command -v pandoc >/dev/null || need+=(pandoc)
 [ ${#need[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "missing packages: ${need[*]} (run this script as root)" >&2; exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-if [ "$preset" = windows ]; then
+if [ -n "$native32" ]; then
     dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 fi
 apt-get update -qq
