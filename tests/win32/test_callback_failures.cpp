@@ -31,6 +31,7 @@
 #include "platform/win32/OleHandles.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/SampleForm.h"
+#include "tests/support/ScriptedDropSource.h"
 #include "tests/support/Win32TestSupport.h"
 
 namespace {
@@ -258,20 +259,6 @@ TEST(CallbackFailures, TheClipboardGetsNoTextWhileTheDataObjectFailsAndTheTextAf
 
 // ---- Inside DoDragDrop: the system's drag loop calls the editor's drop target.
 
-// Lets the drag loop run a few rounds, then drops wherever the pointer is.
-class DropsSoonSource final : public platform::win32::ComObject<IDropSource> {
-public:
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override
-    {
-        return ++rounds_ < kRounds ? S_OK : DRAGDROP_S_DROP;
-    }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-private:
-    static constexpr int kRounds = 4;
-    int rounds_ = 0;
-};
-
 TEST(CallbackFailures, ADropTargetFailingInsideTheDragLoopRefusesAndTakesTheNextDrop)
 {
     const HWND parent = win32test::CreateParentWindow("drag loop failures", 420, 280);
@@ -295,7 +282,8 @@ TEST(CallbackFailures, ADropTargetFailingInsideTheDragLoopRefusesAndTakesTheNext
     const auto drag = [&](FailingAllocations* failing) {
         ComOwner<TQzHDataObject> data(new TQzHDataObject(std::make_shared<TQzHClipboardData>(
             dragged.data(), 2, false, false, "C:\\dragged.bin")));
-        ComOwner<DropsSoonSource> source(new DropsSoonSource());
+        ComOwner<win32test::ScriptedDropSource> source(
+            new win32test::ScriptedDropSource(DRAGDROP_S_DROP));
         DWORD effect = DROPEFFECT_NONE;
         // Every allocation on this thread fails inside the loop: the target's first look at the
         // data (DragEnter) fails.

@@ -9,6 +9,7 @@
 #include "platform/DragDrop.h"
 #include "platform/win32/ComObject.h"
 #include "platform/win32/OleHandles.h"
+#include "tests/support/ScriptedDropSource.h"
 #include "tests/support/TextDataObject.h"
 #include "tests/support/Win32TestSupport.h"
 
@@ -51,23 +52,6 @@ public:
 private:
     int entered_ = 0;
     std::string droppedText_;
-};
-
-// A drop source that lets the drag loop look around a few times, then drops (or cancels).
-class ScriptedDropSource final : public platform::win32::ComObject<IDropSource> {
-public:
-    explicit ScriptedDropSource(HRESULT ending) : ending_(ending) {}
-
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override
-    {
-        return ++queries_ < kQueriesBeforeEnd ? S_OK : ending_;
-    }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-private:
-    static constexpr int kQueriesBeforeEnd = 4;
-    int queries_ = 0;
-    HRESULT ending_;
 };
 
 uint32_t OleErrorOf(const std::function<void()>& call)
@@ -127,7 +111,8 @@ protected:
 
 TEST_F(OleDragTest, DropReportsThePerformedEffect)
 {
-    ComOwner<ScriptedDropSource> source{new ScriptedDropSource(DRAGDROP_S_DROP)};
+    ComOwner<win32test::ScriptedDropSource> source{
+        new win32test::ScriptedDropSource(DRAGDROP_S_DROP)};
     const platform::DragResult result =
         platform::RunDrag(ToHandle(text.get()), ToHandle(source.get()),
                           platform::kDropEffectCopy | platform::kDropEffectMove);
@@ -139,7 +124,8 @@ TEST_F(OleDragTest, DropReportsThePerformedEffect)
 
 TEST_F(OleDragTest, CancelReportsNoEffect)
 {
-    ComOwner<ScriptedDropSource> source{new ScriptedDropSource(DRAGDROP_S_CANCEL)};
+    ComOwner<win32test::ScriptedDropSource> source{
+        new win32test::ScriptedDropSource(DRAGDROP_S_CANCEL)};
     const platform::DragResult result =
         platform::RunDrag(ToHandle(text.get()), ToHandle(source.get()), platform::kDropEffectCopy);
     EXPECT_EQ(result,
