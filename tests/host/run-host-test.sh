@@ -11,9 +11,10 @@
 # transcript's line must match whole (for the system's own words in error messages).
 set -euo pipefail
 build=$(cd "$1" && pwd)
-script=$2
-dir=$(dirname "$script")
-name=$(basename "$script" .nbs)
+# Absolute: the script runs in a scratch folder of its own.
+dir=$(cd "$(dirname "$2")" && pwd)
+name=$(basename "$2" .nbs)
+script=$dir/$name.nbs
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bitra-$name.XXXXXX")
 trap 'rm -rf "$work"' EXIT
