@@ -15,6 +15,15 @@ namespace {
 // the editors still in it then are not freed (their windows may already be gone with the host's).
 std::vector<std::unique_ptr<BitraEditor>>* registry = nullptr;
 
+// Takes the editor at index out of the registry; the caller frees it.
+std::unique_ptr<BitraEditor> TakeEditor(int32_t index)
+{
+    const auto entry = registry->begin() + index;
+    std::unique_ptr<BitraEditor> taken = std::move(*entry);
+    registry->erase(entry);
+    return taken;
+}
+
 } // namespace
 
 std::string MissingEditorMessage(const std::string& objectName)
@@ -42,9 +51,7 @@ bool RemoveEditor(const std::string& objectName)
     const int32_t index = FindEditor(objectName);
     if (index < 0) return false;
     // Out of the registry before the host is called: its answer may run actions on it.
-    auto entry = registry->begin() + index;
-    std::unique_ptr<BitraEditor> removed = std::move(*entry);
-    registry->erase(entry);
+    std::unique_ptr<BitraEditor> removed = TakeEditor(index);
     if (!removed->PositionVariable.empty()) SetHostVariable(removed->PositionVariable.c_str(), "");
     // The removal may come from the host's answer to the editor's own click: then the editor is
     // freed only when its handler has returned.
@@ -60,12 +67,7 @@ void AddEditor(std::unique_ptr<BitraEditor> editor)
     // object meanwhile: the one added last takes its place, so that an object never holds two.
     // The object keeps an editor, so the host is not told of a removal.
     const int32_t index = FindEditor(editor->ObjectName);
-    if (index >= 0) {
-        auto entry = registry->begin() + index;
-        std::unique_ptr<BitraEditor> replaced = std::move(*entry);
-        registry->erase(entry);
-        platform::ReleaseControl(std::move(replaced));
-    }
+    if (index >= 0) platform::ReleaseControl(TakeEditor(index));
     registry->push_back(std::move(editor));
 }
 

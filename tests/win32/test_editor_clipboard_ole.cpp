@@ -233,12 +233,17 @@ void PutFromOutside(UINT format, HANDLE data)
     ASSERT_NE(::SetClipboardData(format, data), nullptr);
 }
 
-HGLOBAL TextBlock(const std::string& text)
+HGLOBAL GlobalBlock(const Bytes& bytes)
 {
-    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(::GlobalLock(block), text.c_str(), text.size() + 1);
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (!bytes.empty()) std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
     ::GlobalUnlock(block);
     return block;
+}
+
+HGLOBAL TextBlock(const std::string& text)
+{
+    return GlobalBlock(Bytes(text.c_str(), text.c_str() + text.size() + 1));
 }
 
 class EditorOleClipboardTest : public testing::Test {
@@ -333,14 +338,6 @@ TEST_F(EditorOleClipboardTest, TextFromOutsideOpensTheDialogOnARealForm)
     EXPECT_EQ(items[1], "Unicode Text") << "the synthesized formats in the order of preference";
     EXPECT_TRUE(editor->ClipboardAsHexText());
     EXPECT_EQ(EditorBytes(*editor), Bytes({0xEE, 0x04, 0x14, 0x24}));
-}
-
-HGLOBAL GlobalBlock(const Bytes& bytes)
-{
-    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (!bytes.empty()) std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
-    ::GlobalUnlock(block);
-    return block;
 }
 
 // File lists that another program put on the clipboard: a damaged one is refused without reading
