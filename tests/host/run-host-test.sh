@@ -10,6 +10,8 @@
 # A line of NAME.expected that starts with "re:" is an extended regular expression the
 # transcript's line must match whole (for the system's own words in error messages).
 set -euo pipefail
+# A step of this runner that fails says so: the test must never fail without a word.
+trap 'echo "run-host-test.sh: line $LINENO failed with status $?" >&2' ERR
 build=$(cd "$1" && pwd)
 # Absolute: the script runs in a scratch folder of its own.
 dir=$(cd "$(dirname "$2")" && pwd)
