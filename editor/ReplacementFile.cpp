@@ -32,8 +32,9 @@ ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)
             return;
         }
         error = platform::LastSystemErrorCode();
-        if (!platform::FileExists(name)) {
-            // Not a leftover in the way: the folder itself refuses (missing, read-only, full).
+        if (error == platform::kErrorNotDiskFile || !platform::FileExists(name)) {
+            // Not a leftover in the way: the folder itself refuses (missing, read-only, full), or
+            // the name is a device's (CON.~0.tmp is CON), as it is under every other number.
             break;
         }
     }

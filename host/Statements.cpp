@@ -3,8 +3,10 @@
 #include "host/ClipboardStatements.h"
 #include "host/DialogStatements.h"
 #include "host/DropStatements.h"
+#include "host/HoldStatement.h"
 #include "host/KeyStatements.h"
 #include "host/MouseStatements.h"
+#include "host/ResourceStatements.h"
 #include "host/StatementArgs.h"
 #include "host/WindowStatements.h"
 
@@ -246,6 +248,8 @@ const std::map<std::string, Statement>& StatementTable()
         {"Pointer", PointerStatement},
         {"Caret", CaretStatement},
         {"DropFiles", DropFilesStatement},
+        {"Resources", ResourcesStatement},
+        {"Hold", HoldStatement},
     };
     return table;
 }

@@ -12,7 +12,14 @@
 
 namespace platform {
 
-// An open file handle, closed when the File is destroyed. Move-only.
+// The last error a File's open functions leave when the name is a device (NUL, CON, COM1, a
+// console, a pipe) and not a file on a disk: reading one may wait forever and writing one sends
+// the bytes into the device, so a File is never one. Bit 29 marks a code of our own, which no
+// system function gives; SystemErrorText gives its text.
+constexpr uint32_t kErrorNotDiskFile = 0x20000001;
+
+// An open file handle, closed when the File is destroyed. Move-only. Every open function refuses
+// a device (kErrorNotDiskFile), closing what it opened.
 class File {
 public:
     File() = default;
@@ -28,8 +35,9 @@ public:
 
     // Reading, sharing read, write and delete access with everyone (deny none).
     static File OpenForRead(const std::string& name);
-    // Reading and writing, sharing nothing: succeeds only when the file may be overwritten and no
-    // one else holds it without write sharing. The file must exist; it is neither created nor
+    // Reading and writing, sharing nothing: succeeds only when the file may be overwritten (it is
+    // not read-only, which Windows enforces for every user and Wine running as root does not) and
+    // no one else holds it without write sharing. The file must exist; it is neither created nor
     // truncated.
     static File OpenForReadWriteExclusive(const std::string& name);
     // Creates the file, or truncates an existing one to 0 bytes; reading and writing, sharing
@@ -78,8 +86,8 @@ bool RenameFile(const std::string& oldName, const std::string& newName);
 bool ReplaceFileWith(const std::string& target, const std::string& source);
 
 // True when a new file could take the name's place: nothing of that name exists, or a file that
-// may be opened for reading and writing with no sharing (not a directory, not read-only, not held
-// by another process). Otherwise false, with the reason as the last error.
+// may be opened for reading and writing with no sharing (not a directory, not a device, not
+// read-only, not held by another process). Otherwise false, with the reason as the last error.
 bool CanReplaceFile(const std::string& name);
 
 // Deletes the file.
@@ -89,8 +97,11 @@ bool RemoveFile(const std::string& name);
 uint32_t LastSystemErrorCode();
 
 // The system's text for an error code, without trailing line breaks, blanks or period: messages
-// that embed it add their own punctuation.
+// that embed it add their own punctuation. kErrorNotDiskFile gives our own text.
 std::string SystemErrorText(uint32_t code);
+
+// The text of kErrorNotDiskFile, in the form of SystemErrorText.
+std::string NotDiskFileText();
 
 // The text without trailing line breaks, blanks and periods, as SystemErrorText gives it.
 std::string TrimSystemMessage(std::string text);

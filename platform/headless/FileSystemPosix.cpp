@@ -16,30 +16,30 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 
+// open(2) also opens directories (for reading), devices and FIFOs; a File is only ever a regular
+// file. O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is cleared again.
 std::intptr_t OpenHandle(const std::string& name, int flags)
 {
     int fd;
     do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC, kNewFileMode);
+        fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
     } while (fd < 0 && errno == EINTR);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        return fd;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : static_cast<int>(kErrorNotDiskFile);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
 int Descriptor(std::intptr_t handle)
 {
     return static_cast<int>(handle);
-}
-
-// open(2) accepts a directory for reading; a File is only ever a regular file.
-std::intptr_t RejectDirectory(std::intptr_t handle)
-{
-    struct stat info {};
-    if (handle >= 0 && ::fstat(Descriptor(handle), &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(Descriptor(handle));
-        errno = EISDIR;
-        return -1;
-    }
-    return handle;
 }
 
 } // namespace
@@ -51,11 +51,17 @@ File::~File()
 
 File File::OpenForRead(const std::string& name)
 {
-    return File(RejectDirectory(OpenHandle(name, O_RDONLY)));
+    return File(OpenHandle(name, O_RDONLY));
 }
 
 File File::OpenForReadWriteExclusive(const std::string& name)
 {
+    // A file without write permission counts as read-only for root too, as on Windows.
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return File();
+    }
     return File(OpenHandle(name, O_RDWR));
 }
 
@@ -199,6 +205,9 @@ uint32_t LastSystemErrorCode()
 
 std::string SystemErrorText(uint32_t code)
 {
+    if (code == kErrorNotDiskFile) {
+        return NotDiskFileText();
+    }
     return TrimSystemMessage(std::strerror(static_cast<int>(code)));
 }
 

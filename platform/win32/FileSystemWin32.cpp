@@ -19,7 +19,20 @@ std::intptr_t OpenHandle(const std::string& name, DWORD access, DWORD share, DWO
 {
     const HANDLE handle = ::CreateFileA(name.c_str(), access, share, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A device answers to a file's name (NUL, COM1, CON, also with an extension or in any folder):
+    // it is closed again before anyone reads or writes it.
+    if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        ::SetLastError(kErrorNotDiskFile);
+        return reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+    }
     return reinterpret_cast<std::intptr_t>(handle);
+}
+
+bool IsReadOnly(const std::string& name)
+{
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 // Win32 transfers at most a DWORD per call; the callers' counts are 32-bit signed, so one call
@@ -59,6 +72,11 @@ File File::OpenForRead(const std::string& name)
 
 File File::OpenForReadWriteExclusive(const std::string& name)
 {
+    if (IsReadOnly(name)) {
+        // What CreateFileA reports for a read-only file where the system enforces the attribute.
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return File();
+    }
     return File(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING));
 }
 
@@ -183,6 +201,9 @@ uint32_t LastSystemErrorCode()
 
 std::string SystemErrorText(uint32_t code)
 {
+    if (code == kErrorNotDiskFile) {
+        return NotDiskFileText();
+    }
     char text[512] = {};
     const DWORD length =
         ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,

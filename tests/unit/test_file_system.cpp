@@ -12,6 +12,10 @@
 
 #include "tests/support/TempDir.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -19,11 +23,15 @@ using Bytes = std::vector<uint8_t>;
 #ifdef _WIN32
 constexpr uint32_t kFileNotFound = 2; // ERROR_FILE_NOT_FOUND
 constexpr uint32_t kIsADirectory = 5; // ERROR_ACCESS_DENIED, as CreateFileA gives for a directory
+constexpr uint32_t kAccessDenied = 5; // ERROR_ACCESS_DENIED
 constexpr uint32_t kEndOfFile = 38;   // ERROR_HANDLE_EOF
+const char* const kDevice = "NUL";
 #else
 constexpr uint32_t kFileNotFound = ENOENT;
 constexpr uint32_t kIsADirectory = EISDIR;
+constexpr uint32_t kAccessDenied = EACCES;
 constexpr uint32_t kEndOfFile = ENODATA;
+const char* const kDevice = "/dev/null";
 #endif
 
 constexpr int64_t kTwoGiB = int64_t{1} << 31;
@@ -104,6 +112,59 @@ TEST(FileSystem, ADirectoryIsNotAFile)
     EXPECT_FALSE(platform::FileExists(name));
     EXPECT_EQ(platform::LastSystemErrorCode(), kIsADirectory);
     EXPECT_FALSE(platform::File::OpenForRead(name).IsOpen());
+}
+
+// Reading a device may wait forever (a console, a serial port) and writing one sends the bytes
+// into it: no File is ever one, and replacing one is refused before anything is written.
+TEST(FileSystem, ADeviceIsNotAFile)
+{
+    EXPECT_FALSE(platform::File::OpenForRead(kDevice).IsOpen());
+    EXPECT_EQ(platform::LastSystemErrorCode(), platform::kErrorNotDiskFile);
+    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(kDevice).IsOpen());
+    EXPECT_EQ(platform::LastSystemErrorCode(), platform::kErrorNotDiskFile);
+    EXPECT_FALSE(platform::CanReplaceFile(kDevice));
+    EXPECT_EQ(platform::LastSystemErrorText(), "It is a device, not a disk file");
+    try {
+        TQzHFileStream::OpenForRead(kDevice);
+        ADD_FAILURE() << "a device opened as a file";
+    } catch (const EFOpenError& error) {
+        EXPECT_STREQ(error.what(), (std::string("Cannot open ") + kDevice +
+                                    ".\r\n(It is a device, not a disk file.)")
+                                       .c_str());
+    }
+}
+
+#ifndef _WIN32
+// Opening a FIFO for reading would wait for a writer.
+TEST(FileSystem, AFifoIsRefusedWithoutWaiting)
+{
+    TempDir dir;
+    const std::string name = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+    EXPECT_FALSE(platform::File::OpenForRead(name).IsOpen());
+    EXPECT_EQ(platform::LastSystemErrorCode(), platform::kErrorNotDiskFile);
+}
+#endif
+
+// Windows refuses to write a read-only file whoever asks; Wine running as root and POSIX root
+// would not, and the file would be replaced.
+TEST(FileSystem, AReadOnlyFileIsNeverOpenedForWriting)
+{
+    TempDir dir;
+    const std::string name = dir.Path("read-only.bin");
+    WriteWholeFile(name, {1});
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(name, readOnly);
+    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(name).IsOpen());
+    EXPECT_EQ(platform::LastSystemErrorCode(), kAccessDenied);
+    EXPECT_FALSE(platform::CanReplaceFile(name));
+    EXPECT_EQ(platform::LastSystemErrorCode(), kAccessDenied);
+    EXPECT_TRUE(platform::File::OpenForRead(name).IsOpen());
+    std::filesystem::permissions(name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(platform::CanReplaceFile(name));
+    EXPECT_EQ(ReadWholeFile(name), Bytes{1});
 }
 
 TEST(FileSystem, SystemErrorTextsCarryNoTrailingPunctuation)
