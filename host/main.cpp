@@ -1,7 +1,8 @@
 // bitrahost.exe [--plugin FILE] [--trace] SCRIPT
 // A stand-in for NeoBook: loads the plug-in, plays the host's side of every call and runs an
-// action script. Exit status: 0 when the script ran to its end, 2 for a malformed script or
-// an unknown action, 3 when the plug-in broke the host's rules (convention, memory).
+// action script; SCRIPT "-" is standard input, read a statement at a time, so that a program can
+// act between statements. Exit status: 0 when the script ran to its end, 2 for a malformed script
+// or an unknown action, 3 when the plug-in broke the host's rules (convention, memory).
 #include "host/CrashExit.h"
 #include "host/HostWorld.h"
 #include "host/PageWindow.h"
@@ -10,7 +11,10 @@
 #include "host/Statements.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <io.h>
+#include <iostream>
 #include <string>
 
 using namespace host;
@@ -68,7 +72,7 @@ bool StartPlugin(PluginModule& plugin, const Options& options)
     return true;
 }
 
-int RunScript(PluginModule& plugin, std::ifstream& script)
+int RunScript(PluginModule& plugin, std::istream& script)
 {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
@@ -91,6 +95,18 @@ int RunScript(PluginModule& plugin, std::ifstream& script)
     return 0;
 }
 
+// The script's stream: the file, or standard input for "-"; null when the file cannot be read.
+std::istream* OpenScript(const std::string& name, std::ifstream& file)
+{
+    if (name == "-") {
+        // Binary, as a file is read: in text mode a byte 0x1A would end the script.
+        _setmode(_fileno(stdin), _O_BINARY);
+        return &std::cin;
+    }
+    file.open(name, std::ios::binary);
+    return file ? &file : nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,8 +118,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bitrahost.exe [--plugin FILE] [--trace] SCRIPT\n");
         return 2;
     }
-    std::ifstream script(options.script, std::ios::binary);
-    if (!script) {
+    std::ifstream file;
+    std::istream* script = OpenScript(options.script, file);
+    if (script == nullptr) {
         std::fprintf(stderr, "cannot read %s\n", options.script.c_str());
         return 2;
     }
@@ -111,7 +128,7 @@ int main(int argc, char** argv)
     PageWindow();
     PluginModule plugin;
     if (!StartPlugin(plugin, options)) return 2;
-    const int status = RunScript(plugin, script);
+    const int status = RunScript(plugin, *script);
     if (status != 0) return status;
     return World().faults > 0 ? 3 : 0;
 }

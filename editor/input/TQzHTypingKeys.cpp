@@ -65,7 +65,7 @@ void TQzHTypingKeys::TypeCharacter(uint8_t character, int32_t pos)
     } else {
         InsertAt(pos, value, pos == editor_.DataSize());
     }
-    editor_.Navigate(0, kKeyRight);
+    MoveOn();
 }
 
 void TQzHTypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
@@ -85,7 +85,7 @@ void TQzHTypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
         ChangeAt(pos, typed);
     else
         InsertAt(pos, WithNibble(0, 0, swap, *digit), editor_.DataSize() == 0);
-    editor_.Navigate(0, kKeyRight);
+    MoveOn();
 }
 
 void TQzHTypingKeys::ChangeAt(int32_t pos, uint8_t newValue)
@@ -104,6 +104,16 @@ void TQzHTypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
     else
         editor_.InsertBuffer(&value, 1, pos);
     editor_.SetSelectionExtension(false);
+}
+
+void TQzHTypingKeys::MoveOn()
+{
+    // A capital letter is typed with Shift held, and pressing Shift armed the selection
+    // extension: the move would select the byte just typed, for the next key to replace.
+    const bool extension = editor_.SelectionExtension();
+    editor_.SetSelectionExtension(false);
+    editor_.Navigate(0, kKeyRight);
+    editor_.SetSelectionExtension(extension);
 }
 
 uint8_t TQzHTypingKeys::ByteAt(int32_t pos) const

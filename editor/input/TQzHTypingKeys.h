@@ -32,6 +32,8 @@ private:
     // Insert mode: value replaces the selection, or is appended (append) or inserted at pos.
     void InsertAt(int32_t pos, uint8_t value, bool append);
     uint8_t ByteAt(int32_t pos) const;
+    // The caret one cell on after a typed character, selecting nothing.
+    void MoveOn();
     void InvalidKey();
 
     TCustomQzHexEditor& editor_;

@@ -1,0 +1,1 @@
+printf '\x00\x11\x22\x33' >data.bin
