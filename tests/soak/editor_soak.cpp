@@ -28,6 +28,7 @@
 #include "platform/CellGrid.h"
 #include "platform/RecordingWindow.h"
 #include "platform/headless/HeadlessClipboard.h"
+#include "platform/headless/HeadlessDataObjects.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/RecordingEditor.h"
 
@@ -160,6 +161,7 @@ private:
             CheckHistory(a_, loadedA_, "editor A");
             CheckHistory(b_, loadedB_, "editor B");
         }
+        ForgetTestRecords();
         loadedA_ = RandomBytes(Chance(10) ? 0 : Pick(kLargestLoad));
         loadedB_ = RandomBytes(Pick(64));
         LoadBytes(a_.editor, loadedA_);
@@ -168,6 +170,16 @@ private:
         b_.editor.SetInsertMode(true);
         Note("load " + std::to_string(loadedA_.size()) + " bytes into A, " +
              std::to_string(loadedB_.size()) + " into B");
+    }
+
+    // The recording windows log every invalidation and caret call, and the headless clipboard
+    // keeps every data object made; a long run would otherwise grow by them without end.
+    void ForgetTestRecords()
+    {
+        a_.window->ClearRecords();
+        b_.window->ClearRecords();
+        platform::headless::ResetClipboard();
+        platform::headless::ResetDataObjects();
     }
 
     void CheckWholeness(SoakEditor& soak)
