@@ -1,20 +1,68 @@
 #include "editor/input/TQzHNavigationKeys.h"
 
 #include "editor/QzHexEditor.h"
+#include "editor/input/KeyBinding.h"
 
 #include <algorithm>
 
 using namespace platform;
+
+enum class TQzHNavigationKeys::Command : uint8_t {
+    SwitchPane,
+    ArmSelection,
+    PageUp,
+    ViewTop,
+    PageDown,
+    ViewBottom,
+    RowEnd,
+    DataEnd,
+    RowStart,
+    DataStart,
+    Left,
+    Right,
+    LastColumn,
+    Up,
+    Down,
+    // Consumes the key and does nothing (Ctrl+Up, Ctrl+Down).
+    Stay,
+    SetBookmark,
+    JumpToBookmark,
+};
 
 namespace {
 
 constexpr int32_t kFirstDataRow = 2;
 constexpr int32_t kFirstHexColumn = 2;
 
-bool IsDigitKey(KeyCode key)
-{
-    return key >= '0' && key <= '9';
-}
+using Command = TQzHNavigationKeys::Command;
+constexpr ShiftState kCtrlShift = kShiftCtrl | kShiftShift;
+
+// Where a key has a binding with Ctrl and one without, the two look only at Ctrl: Shift and Alt
+// may be held with either.
+constexpr editor::KeyBinding<Command> kBindings[] = {
+    {Command::SwitchPane, kKeyTab, static_cast<ShiftState>(~kShiftShift), 0},
+    {Command::SwitchPane, 'T', kShiftCtrl, kShiftCtrl},
+    // Shift, with or without Ctrl, arms the selection extension.
+    {Command::ArmSelection, kKeyShift, static_cast<ShiftState>(~kShiftCtrl), kShiftShift},
+    {Command::ViewTop, kKeyPrior, kShiftCtrl, kShiftCtrl},
+    {Command::PageUp, kKeyPrior, kShiftCtrl, 0},
+    {Command::ViewBottom, kKeyNext, kShiftCtrl, kShiftCtrl},
+    {Command::PageDown, kKeyNext, kShiftCtrl, 0},
+    {Command::DataEnd, kKeyEnd, kShiftCtrl, kShiftCtrl},
+    {Command::RowEnd, kKeyEnd, kShiftCtrl, 0},
+    {Command::DataStart, kKeyHome, kShiftCtrl, kShiftCtrl},
+    {Command::RowStart, kKeyHome, kShiftCtrl, 0},
+    // Ctrl+Left is not bound: it passes on.
+    {Command::Left, kKeyLeft, kShiftCtrl, 0},
+    {Command::LastColumn, kKeyRight, kShiftCtrl, kShiftCtrl},
+    {Command::Right, kKeyRight, kShiftCtrl, 0},
+    {Command::Stay, kKeyUp, kShiftCtrl, kShiftCtrl},
+    {Command::Up, kKeyUp, kShiftCtrl, 0},
+    {Command::Stay, kKeyDown, kShiftCtrl, kShiftCtrl},
+    {Command::Down, kKeyDown, kShiftCtrl, 0},
+    {Command::SetBookmark, '0', kCtrlShift, kCtrlShift, 10},
+    {Command::JumpToBookmark, '0', kCtrlShift, kShiftCtrl, 10},
+};
 
 } // namespace
 
@@ -30,60 +78,67 @@ bool TQzHNavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
 bool TQzHNavigationKeys::Navigate(ShiftState shift, KeyCode key)
 {
     if (shift == 0 && key != kKeyShift && !editor_.InsertMode()) editor_.CancelSelection(true);
-    const bool ctrl = (shift & kShiftCtrl) != 0;
-    const bool withShift = (shift & kShiftShift) != 0;
-    switch (key) {
-    case kKeyTab:
-        if (shift != 0 && shift != kShiftShift) return false;
+    const auto bound = editor::FindBinding(kBindings, key, shift);
+    return bound && Run(bound->command, bound->index);
+}
+
+bool TQzHNavigationKeys::Run(Command command, int32_t index)
+{
+    switch (command) {
+    case Command::SwitchPane:
         SwitchPane();
-        return true;
-    case kKeyShift:
-        if (shift != kShiftShift && shift != (kShiftShift | kShiftCtrl)) return false;
-        editor_.SetSelectionExtension(true);
-        return true;
-    case kKeyPrior:
-        PageUp(ctrl);
-        return true;
-    case kKeyNext:
-        PageDown(ctrl);
-        return true;
-    case kKeyEnd:
-        End(ctrl);
-        return true;
-    case kKeyHome:
-        Home(ctrl);
-        return true;
-    case kKeyLeft:
-        if (ctrl) return false;
-        Left();
-        return true;
-    case kKeyRight:
-        if (ctrl)
-            MoveTo(editor_.ColCount() - 1, editor_.Row());
-        else
-            Right();
-        return true;
-    case kKeyUp:
-        if (!ctrl && editor_.Row() - 1 >= kFirstDataRow) MoveTo(editor_.Col(), editor_.Row() - 1);
-        return true;
-    case kKeyDown:
-        if (!ctrl && editor_.Row() + 1 < editor_.RowCount())
-            MoveTo(editor_.Col(), editor_.Row() + 1);
-        return true;
-    case 'T':
-        if (!ctrl) return false;
-        SwitchPane();
-        return true;
-    default:
         break;
-    }
-    if (!IsDigitKey(key) || !ctrl) return false;
-    const int32_t index = key - '0';
-    if (withShift) {
+    case Command::ArmSelection:
+        editor_.SetSelectionExtension(true);
+        break;
+    case Command::PageUp:
+        PageUp(false);
+        break;
+    case Command::ViewTop:
+        PageUp(true);
+        break;
+    case Command::PageDown:
+        PageDown(false);
+        break;
+    case Command::ViewBottom:
+        PageDown(true);
+        break;
+    case Command::RowEnd:
+        End(false);
+        break;
+    case Command::DataEnd:
+        End(true);
+        break;
+    case Command::RowStart:
+        Home(false);
+        break;
+    case Command::DataStart:
+        Home(true);
+        break;
+    case Command::Left:
+        Left();
+        break;
+    case Command::Right:
+        Right();
+        break;
+    case Command::LastColumn:
+        MoveTo(editor_.ColCount() - 1, editor_.Row());
+        break;
+    case Command::Up:
+        if (editor_.Row() - 1 >= kFirstDataRow) MoveTo(editor_.Col(), editor_.Row() - 1);
+        break;
+    case Command::Down:
+        if (editor_.Row() + 1 < editor_.RowCount()) MoveTo(editor_.Col(), editor_.Row() + 1);
+        break;
+    case Command::Stay:
+        break;
+    case Command::SetBookmark:
         ToggleBookmark(index);
-        return true;
+        break;
+    case Command::JumpToBookmark:
+        return JumpToBookmark(index);
     }
-    return JumpToBookmark(index);
+    return true;
 }
 
 void TQzHNavigationKeys::SwitchPane()

@@ -1,8 +1,11 @@
 // The navigation link: arrows, Home, End, Page Up and Down with and without Ctrl, Tab and Ctrl+T
 // between the panes, the Shift key that arms the selection extension, and the bookmark keys
-// (Ctrl+Shift+digit sets or clears, Ctrl+digit jumps). Every caret move goes through the grid's
-// MoveCurrentCell, so the editor's cell selection check applies to it.
+// (Ctrl+Shift+digit sets or clears, Ctrl+digit jumps), bound to their commands by the table in
+// the .cpp file. Every caret move goes through the grid's MoveCurrentCell, so the editor's cell
+// selection check applies to it.
 #pragma once
+
+#include <cstdint>
 
 #include "editor/input/TQzHInputController.h"
 
@@ -18,7 +21,12 @@ public:
     // The editor's navigation for one key; true when it handled the key.
     bool Navigate(platform::ShiftState shift, platform::KeyCode key);
 
+    // What a bound key does; index is the key's place in its binding (the bookmark's digit).
+    enum class Command : uint8_t;
+
 private:
+    // False when the command found nothing to do and the key passes on (an unset bookmark).
+    bool Run(Command command, int32_t index);
     void SwitchPane();
     void PageUp(bool ctrl);
     void PageDown(bool ctrl);

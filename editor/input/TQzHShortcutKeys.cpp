@@ -1,8 +1,35 @@
 #include "editor/input/TQzHShortcutKeys.h"
 
 #include "editor/QzHexEditorEx.h"
+#include "editor/input/KeyBinding.h"
 
 using namespace platform;
+
+enum class TQzHShortcutKeys::Command : uint8_t {
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    Undo,
+    Redo,
+};
+
+namespace {
+
+using Command = TQzHShortcutKeys::Command;
+using editor::kEveryModifier;
+
+// The modifiers must match exactly.
+constexpr editor::KeyBinding<Command> kBindings[] = {
+    {Command::SelectAll, 'A', kEveryModifier, kShiftCtrl},
+    {Command::Copy, 'C', kEveryModifier, kShiftCtrl},
+    {Command::Paste, 'V', kEveryModifier, kShiftCtrl},
+    {Command::Cut, 'X', kEveryModifier, kShiftCtrl},
+    {Command::Undo, 'Z', kEveryModifier, kShiftCtrl},
+    {Command::Redo, 'Z', kEveryModifier, kShiftCtrl | kShiftShift},
+};
+
+} // namespace
 
 bool TQzHShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
 {
@@ -15,28 +42,36 @@ bool TQzHShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
 
 bool TQzHShortcutKeys::Handle(ShiftState shift, KeyCode key)
 {
-    const auto letter = static_cast<uint8_t>(key & 0xFF);
-    if (shift == kShiftCtrl && letter == 'A') {
+    // A key code's low byte names the letter, whatever the bits above it hold.
+    const auto letter = static_cast<KeyCode>(key & 0xFF);
+    const auto bound = editor::FindBinding(kBindings, letter, shift);
+    return bound && Run(bound->command);
+}
+
+bool TQzHShortcutKeys::Run(Command command)
+{
+    switch (command) {
+    case Command::SelectAll:
         editor_.SelectAll();
         return true;
-    }
-    if (shift == kShiftCtrl && letter == 'C' && editor_.CanCopy()) {
+    case Command::Copy:
+        if (!editor_.CanCopy()) return false;
         editor_.CopyToClipboard();
         return true;
-    }
-    if (shift == kShiftCtrl && letter == 'V' && editor_.CanPaste()) {
-        editor_.PasteFromClipboard();
-        return true;
-    }
-    if (shift == kShiftCtrl && letter == 'X' && editor_.CanCut()) {
+    case Command::Cut:
+        if (!editor_.CanCut()) return false;
         editor_.CutToClipboard();
         return true;
-    }
-    if (shift == kShiftCtrl && letter == 'Z' && editor_.CanUndo()) {
+    case Command::Paste:
+        if (!editor_.CanPaste()) return false;
+        editor_.PasteFromClipboard();
+        return true;
+    case Command::Undo:
+        if (!editor_.CanUndo()) return false;
         editor_.Undo();
         return true;
-    }
-    if (shift == (kShiftCtrl | kShiftShift) && letter == 'Z' && editor_.CanRedo()) {
+    case Command::Redo:
+        if (!editor_.CanRedo()) return false;
         editor_.Redo();
         return true;
     }

@@ -1,11 +1,13 @@
 // The extended editor's shortcuts, met after navigation: Ctrl+A selects everything, Ctrl+C copies,
-// Ctrl+X cuts, Ctrl+V pastes, Ctrl+Z undoes and Ctrl+Shift+Z redoes. The modifiers must match
-// exactly; a key whose action cannot run now (nothing to undo, nothing selected to copy) passes
-// on to the grid.
+// Ctrl+X cuts, Ctrl+V pastes, Ctrl+Z undoes and Ctrl+Shift+Z redoes, bound by the table in the
+// .cpp file. The modifiers must match exactly; a key whose action cannot run now (nothing to undo,
+// nothing selected to copy) passes on to the grid.
 //
 // Ctrl+Insert, Shift+Insert and Shift+Delete are no clipboard keys here: the editing keys, met
 // first, take Insert with any modifiers as the insert-mode switch and Shift+Delete as Delete.
 #pragma once
+
+#include <cstdint>
 
 #include "editor/input/TQzHInputController.h"
 
@@ -20,6 +22,11 @@ public:
     // Runs the shortcut for key (matched on the low byte of its code); true when it ran.
     bool Handle(platform::ShiftState shift, platform::KeyCode key);
 
+    enum class Command : uint8_t;
+
 private:
+    // False when the command cannot run now.
+    bool Run(Command command);
+
     TQzHexEditorEx& editor_;
 };
