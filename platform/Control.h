@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -25,6 +28,12 @@ enum class BorderStyle : uint8_t {
     None,
     // A flat one-pixel line around the client area.
     Single,
+};
+
+// A handler that the window system called and that failed: which one, and its error's text.
+struct HandlerFailure {
+    std::string handler;
+    std::string message;
 };
 
 class Control {
@@ -114,6 +123,13 @@ public:
     // Queues a message to this control's CustomMessage handler.
     void PostMessageToSelf(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
+    // The last handler failure that the window system's call could not hand back (its caller is
+    // the system, which gets the default answer); none while no handler failed. Kept for the
+    // plug-in and for tests: a failing paint or timer tells nobody else.
+    const std::optional<HandlerFailure>& LastFailure() const { return lastFailure_; }
+    // By the window system's side; replaces an earlier failure.
+    void RecordFailure(HandlerFailure failure) { lastFailure_ = std::move(failure); }
+
     // Handlers. The defaults do nothing unless said.
 
     // After the window was created.
@@ -183,6 +199,7 @@ private:
     bool doubleBuffered_ = false;
     // Wheel rotation not yet worth a whole notch.
     int32_t wheelRemainder_ = 0;
+    std::optional<HandlerFailure> lastFailure_;
 };
 
 } // namespace platform

@@ -2,8 +2,10 @@
 // bound to the window and turns each message into a typed Control handler call.
 #include <windows.h>
 
+#include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "platform/DeferredRelease.h"
 #include "platform/ErrorBox.h"
@@ -80,6 +82,64 @@ bool IsUserInput(UINT message)
            (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
+struct HandlerOfMessage {
+    UINT message;
+    const char* handler;
+};
+
+// The Control handler each message calls (HandleMessage).
+constexpr HandlerOfMessage kHandlers[] = {
+    {WM_PAINT, "Paint"},
+    {WM_PRINTCLIENT, "Paint"},
+    {WM_ERASEBKGND, "Paint"},
+    {WM_SIZE, "Resize"},
+    {WM_SETFOCUS, "FocusGained"},
+    {WM_KILLFOCUS, "FocusLost"},
+    {WM_TIMER, "Timer"},
+    {WM_VSCROLL, "Scroll"},
+    {WM_HSCROLL, "Scroll"},
+    {WM_CAPTURECHANGED, "CaptureLost"},
+    {WM_DESTROY, "HandleDestroying"},
+    {WM_LBUTTONDOWN, "MouseDown"},
+    {WM_LBUTTONDBLCLK, "MouseDown"},
+    {WM_RBUTTONDOWN, "MouseDown"},
+    {WM_RBUTTONDBLCLK, "MouseDown"},
+    {WM_MBUTTONDOWN, "MouseDown"},
+    {WM_MBUTTONDBLCLK, "MouseDown"},
+    {WM_LBUTTONUP, "MouseUp"},
+    {WM_RBUTTONUP, "MouseUp"},
+    {WM_MBUTTONUP, "MouseUp"},
+    {WM_MOUSEMOVE, "MouseMove"},
+    {WM_MOUSEWHEEL, "MouseWheel"},
+    {WM_KEYDOWN, "KeyDown"},
+    {WM_SYSKEYDOWN, "KeyDown"},
+    {WM_KEYUP, "KeyUp"},
+    {WM_SYSKEYUP, "KeyUp"},
+    {WM_CHAR, "KeyPress"},
+    {WM_GETDLGCODE, "WantedDialogKeys"},
+};
+
+std::string HandlerName(UINT message)
+{
+    if (message >= WM_USER) return "CustomMessage";
+    for (const HandlerOfMessage& known : kHandlers) {
+        if (known.message == message) return known.handler;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "message 0x%04X", message);
+    return name;
+}
+
+// Kept on the control, since the system that called gets only the default answer. Without the
+// memory to keep it, the failure goes unrecorded: the window must answer all the same.
+void RecordFailure(Control& control, UINT message, const char* text) noexcept
+{
+    AnswerOr(false, [&] {
+        control.RecordFailure(HandlerFailure{HandlerName(message), text});
+        return true;
+    });
+}
+
 // What the user did failed (a paste of a file that cannot be read, a drag the system refused):
 // the user is told, as nobody else can be. Other messages fail silently: a box while painting
 // would be painted over, and would fail again, for every repaint.
@@ -107,13 +167,18 @@ std::optional<LRESULT> HandleControlMessage(HWND hwnd, UINT message, WPARAM wPar
         port->Detach();
         return std::nullopt;
     }
+    // Controls released while the handler runs are freed when the outermost one returns, after
+    // the last use of control (a failure is recorded on it). The handler may close the port.
+    HandlerScope handlerRunning;
+    Control& control = port->Owner();
     try {
-        // Controls released while the handler runs are freed when the outermost one returns,
-        // after the last use of port.
-        HandlerScope handlerRunning;
         return port->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
+        RecordFailure(control, message, error.what());
         ReportInputError(hwnd, message, error);
+        return std::nullopt;
+    } catch (...) {
+        RecordFailure(control, message, "an unknown failure");
         return std::nullopt;
     }
 }

@@ -62,6 +62,7 @@ public:
     void Attach(HWND hwnd) { hwnd_ = hwnd; }
     // WM_NCDESTROY, or Close: the window is going; the port lets go of it and of its caret.
     void Detach();
+    Control& Owner() const { return control_; }
     // Every message between WM_NCCREATE and WM_NCDESTROY. May throw; the caller catches.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

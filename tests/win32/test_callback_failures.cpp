@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ public:
 constexpr UINT kCustomMessage = WM_USER + 5;
 constexpr intptr_t kHandledAnswer = 42;
 
-// A control whose key and custom-message handlers run failure first, when it is set.
+// A control whose key, timer and custom-message handlers run failure first, when it is set.
 class FailingControl final : public platform::Control {
 public:
     void KeyDown(platform::KeyCode& key, platform::ShiftState shift) override
@@ -106,6 +107,11 @@ public:
         if (failure) failure();
         ++handled;
         Control::KeyDown(key, shift);
+    }
+    void Timer(uint32_t) override
+    {
+        if (failure) failure();
+        ++handled;
     }
     bool CustomMessage(uint32_t, uintptr_t, intptr_t, intptr_t& result) override
     {
@@ -126,6 +132,8 @@ struct WindowProcedureCase {
     std::function<void(FailingAllocations&)> failure;
     // Some allocation failed on the way (the report of the failure).
     bool allocationFails;
+    // The failure the control keeps: its handler and text; none when memory ran out for it.
+    std::optional<platform::HandlerFailure> recorded;
 };
 
 TEST(CallbackFailures, AFailingWindowProcedureAnswersAsTheDefaultHandlingAndTheWindowLivesOn)
@@ -133,9 +141,14 @@ TEST(CallbackFailures, AFailingWindowProcedureAnswersAsTheDefaultHandlingAndTheW
     const std::string longText(200, 'x');
     const WindowProcedureCase cases[] = {
         {"a custom message handler throwing no std::exception", kCustomMessage,
-         [](FailingAllocations&) { throw 7; }, false},
+         [](FailingAllocations&) { throw 7; }, false,
+         platform::HandlerFailure{"CustomMessage", "an unknown failure"}},
         {"a key handler throwing no std::exception", WM_KEYDOWN,
-         [](FailingAllocations&) { throw 7; }, false},
+         [](FailingAllocations&) { throw 7; }, false,
+         platform::HandlerFailure{"KeyDown", "an unknown failure"}},
+        {"a timer handler", WM_TIMER,
+         [](FailingAllocations&) { throw std::runtime_error("a failing timer"); }, false,
+         platform::HandlerFailure{"Timer", "a failing timer"}},
         // The error box would show the text: memory for it runs out too.
         {"a key handler failing while memory runs out", WM_KEYDOWN,
          [&](FailingAllocations& failing) {
@@ -143,7 +156,7 @@ TEST(CallbackFailures, AFailingWindowProcedureAnswersAsTheDefaultHandlingAndTheW
              failing.Start(longText.size());
              throw error;
          },
-         true},
+         true, std::nullopt},
     };
     for (const WindowProcedureCase& test : cases) {
         SCOPED_TRACE(test.what);
@@ -168,6 +181,11 @@ TEST(CallbackFailures, AFailingWindowProcedureAnswersAsTheDefaultHandlingAndTheW
         EXPECT_EQ(boxText, "") << "nothing to show, or no memory to show it";
         EXPECT_EQ(control.handled, 0);
         EXPECT_EQ(failing.Failed() > 0, test.allocationFails);
+        ASSERT_EQ(control.LastFailure().has_value(), test.recorded.has_value());
+        if (test.recorded) {
+            EXPECT_EQ(control.LastFailure()->handler, test.recorded->handler);
+            EXPECT_EQ(control.LastFailure()->message, test.recorded->message);
+        }
         control.failure = nullptr;
         const LRESULT handledAnswer = ::SendMessageA(hwnd, test.message, key, 0);
         EXPECT_EQ(control.handled, 1) << "the window handles the next message";

@@ -333,7 +333,7 @@ TEST_F(GridWindowTest, AFailingKeyHandlerIsShownInTheErrorBoxAndEscapesNothing)
     EXPECT_EQ(grid->Row(), 2);
 }
 
-TEST_F(GridWindowTest, AFailingPaintShowsNoBox)
+TEST_F(GridWindowTest, AFailingPaintShowsNoBoxAndIsKeptOnTheControl)
 {
     grid->drawn.clear();
     grid->failPaint = true;
@@ -342,6 +342,9 @@ TEST_F(GridWindowTest, AFailingPaintShowsNoBox)
     ::UpdateWindow(hwnd);
     EXPECT_EQ(watch.Text(), "");
     EXPECT_TRUE(grid->drawn.empty());
+    ASSERT_TRUE(grid->LastFailure().has_value()) << "the failure is kept on the control";
+    EXPECT_EQ(grid->LastFailure()->handler, "Paint");
+    EXPECT_EQ(grid->LastFailure()->message, "a failing paint");
     grid->failPaint = false;
     ::InvalidateRect(hwnd, nullptr, TRUE);
     ::UpdateWindow(hwnd);
