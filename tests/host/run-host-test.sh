@@ -34,6 +34,13 @@ set +e
 status=$?
 set -e
 { cat stdout.txt; echo "exit=$status"; sed 's/^/stderr: /' stderr.txt; } | tr -d '\r' >transcript.txt
+# A host that ends with status 1 and prints nothing was stopped by Wine itself: its wineserver went
+# away (measured: status 1, not a word) or its display did (status 1, Xlib says so on stderr).
+# Say which were still running, for the next time that happens.
+if [ "$status" -eq 1 ] && [ ! -s stdout.txt ]; then
+    echo "the host printed nothing and ended with status 1; running now:" >&2
+    pgrep -a 'wineserver|Xvfb' >&2 || echo "no wineserver and no Xvfb" >&2
+fi
 # Same line count, and each line equal or matching its "re:" pattern.
 matches() {
     local expected=$1 actual=$2 want got
