@@ -27,14 +27,14 @@ bool TQzHEditingKeys::KeyDown(KeyCode& key, ShiftState shift)
     default:
         break;
     }
-    return TQzHInputController::KeyDown(key, shift);
+    return KeyInput::KeyDown(key, shift);
 }
 
 bool TQzHEditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
 {
     // Navigation still sees the key, as no key: without modifiers in overwrite mode that cancels
     // the selection.
-    TQzHInputController::KeyDown(key, shift);
+    KeyInput::KeyDown(key, shift);
     return true;
 }
 

@@ -3,11 +3,11 @@
 // Delete passes on unchanged.
 #pragma once
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 
 class TCustomQzHexEditor;
 
-class TQzHEditingKeys final : public TQzHInputController {
+class TQzHEditingKeys final : public editor::KeyInput {
 public:
     explicit TQzHEditingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 

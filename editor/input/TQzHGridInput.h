@@ -3,10 +3,12 @@
 // It consumes what the grid acts on.
 #pragma once
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 #include "platform/CellGrid.h"
 
-class TQzHGridInput final : public TQzHInputController {
+class TQzHGridInput final : public editor::KeyInput,
+                            public editor::MouseInput,
+                            public editor::WheelInput {
 public:
     explicit TQzHGridInput(platform::CellGrid& grid) : grid_(grid) {}
 

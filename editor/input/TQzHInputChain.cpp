@@ -1,23 +1,32 @@
 #include "editor/input/TQzHInputChain.h"
 
-void TQzHInputChain::Install(TQzHInputRole role, std::unique_ptr<TQzHInputController> controller)
+void TQzHInputChain::Install(TQzHInputRole role, std::unique_ptr<editor::InputLink> controller)
 {
     controllers_[static_cast<size_t>(role)] = std::move(controller);
     Relink();
 }
 
-TQzHInputController* TQzHInputChain::Controller(TQzHInputRole role) const
+editor::InputLink* TQzHInputChain::Controller(TQzHInputRole role) const
 {
     return controllers_[static_cast<size_t>(role)].get();
 }
 
 void TQzHInputChain::Relink()
 {
-    TQzHInputController* next = nullptr;
+    RelinkInterface<editor::KeyInput>();
+    RelinkInterface<editor::MouseInput>();
+    RelinkInterface<editor::WheelInput>();
+}
+
+template <typename Interface>
+void TQzHInputChain::RelinkInterface()
+{
+    Interface* next = nullptr;
     for (size_t i = kRoleCount; i-- > 0;) {
-        if (!controllers_[i]) continue;
-        controllers_[i]->SetNext(next);
-        next = controllers_[i].get();
+        if (auto* link = dynamic_cast<Interface*>(controllers_[i].get())) {
+            link->SetNext(next);
+            next = link;
+        }
     }
-    SetNext(next);
+    Interface::SetNext(next);
 }

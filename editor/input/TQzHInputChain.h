@@ -11,14 +11,15 @@
 //   Drop            the start of a drag of the selection
 //   Grid            the cell grid's own handling; always present, always last
 //
-// A role holds at most one controller; installing one relinks the chain.
+// A role holds at most one controller; installing one relinks the chain. Each kind of input
+// (keys, the mouse, the wheel) meets only the controllers that implement its interface.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 
 enum class TQzHInputRole : uint8_t {
     EditingKeys,
@@ -30,18 +31,22 @@ enum class TQzHInputRole : uint8_t {
     Grid,
 };
 
-class TQzHInputChain : public TQzHInputController {
+class TQzHInputChain final : public editor::KeyInput,
+                             public editor::MouseInput,
+                             public editor::WheelInput {
 public:
     // Puts controller in role's place, replacing what was there; null empties the place.
-    void Install(TQzHInputRole role, std::unique_ptr<TQzHInputController> controller);
-    TQzHInputController* Controller(TQzHInputRole role) const;
+    void Install(TQzHInputRole role, std::unique_ptr<editor::InputLink> controller);
+    editor::InputLink* Controller(TQzHInputRole role) const;
 
 private:
     static constexpr size_t kRoleCount = static_cast<size_t>(TQzHInputRole::Grid) + 1;
 
-    // invariant: the chain's own next link is the first installed controller, and each installed
-    // controller's next link is the next installed one in role order.
+    // invariant, for each interface: the chain's own next link is the first installed controller
+    // implementing it, and each such controller's next link is the next such one in role order.
     void Relink();
+    template <typename Interface>
+    void RelinkInterface();
 
-    std::array<std::unique_ptr<TQzHInputController>, kRoleCount> controllers_;
+    std::array<std::unique_ptr<editor::InputLink>, kRoleCount> controllers_;
 };

@@ -30,7 +30,7 @@ bool TQzHMouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t
     const TQzHMousePoint at =
         left ? editor_.AdjustMousePoint(x, y) : TQzHMousePoint{{x, y}, editor_.MouseToCell(x, y)};
     const bool overSelection = editor_.IsMouseOverSelection();
-    if (!overSelection) TQzHInputController::MouseDown(button, shift, at.point.x, at.point.y);
+    if (!overSelection) MouseInput::MouseDown(button, shift, at.point.x, at.point.y);
     TakeFocus();
     if (!left) return true;
     if (!overSelection) {
@@ -51,7 +51,7 @@ bool TQzHMouseSelection::MouseMove(ShiftState shift, int32_t x, int32_t y)
 {
     Point point{x, y};
     if (shift == kShiftLeftButton) point = editor_.AdjustMousePoint(x, y).point;
-    TQzHInputController::MouseMove(shift, point.x, point.y);
+    MouseInput::MouseMove(shift, point.x, point.y);
     if (clickOnSelectionPending_ && point != buttonDownPoint_) clickOnSelectionPending_ = false;
     UpdatePointer(shift, point);
     StartDragWhenDue(shift, {x, y});
@@ -61,7 +61,7 @@ bool TQzHMouseSelection::MouseMove(ShiftState shift, int32_t x, int32_t y)
 bool TQzHMouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
     const Point point = editor_.AdjustMousePoint(x, y).point;
-    TQzHInputController::MouseUp(button, shift, point.x, point.y);
+    MouseInput::MouseUp(button, shift, point.x, point.y);
     if (clickOnSelectionPending_) {
         clickOnSelectionPending_ = false;
         editor_.CancelSelection(true);
@@ -96,12 +96,12 @@ void TQzHMouseSelection::StartDragWhenDue(ShiftState shift, Point point)
 
 bool TQzHMouseSelection::MouseWheelDown(ShiftState shift, Point point)
 {
-    return Zoom(shift, -1) || TQzHInputController::MouseWheelDown(shift, point);
+    return Zoom(shift, -1) || WheelInput::MouseWheelDown(shift, point);
 }
 
 bool TQzHMouseSelection::MouseWheelUp(ShiftState shift, Point point)
 {
-    return Zoom(shift, +1) || TQzHInputController::MouseWheelUp(shift, point);
+    return Zoom(shift, +1) || WheelInput::MouseWheelUp(shift, point);
 }
 
 bool TQzHMouseSelection::Zoom(ShiftState shift, int32_t step)
@@ -134,12 +134,12 @@ bool TQzHMouseSelection::Timer(uint32_t id)
         // Off every cell the selection stops where it is.
         if (cell.col == -1 || cell.row == -1) return true;
     }
-    return TQzHInputController::Timer(id);
+    return MouseInput::Timer(id);
 }
 
 bool TQzHMouseSelection::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
 {
-    TQzHInputController::Scroll(bar, code, position);
+    MouseInput::Scroll(bar, code, position);
     editor_.PlaceCaretOnItsCell();
     return true;
 }

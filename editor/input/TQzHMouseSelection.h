@@ -13,8 +13,8 @@
 #include <functional>
 #include <utility>
 
+#include "editor/input/InputLink.h"
 #include "editor/input/TQzHDragCheck.h"
-#include "editor/input/TQzHInputController.h"
 
 class TCustomQzHexEditor;
 
@@ -30,7 +30,7 @@ struct TQzHMouseSwitches {
 // handler; it clears check.pending and keeps check.dragging set while the drag runs.
 using TQzHDragStarter = std::function<void(TQzHDragCheck& check)>;
 
-class TQzHMouseSelection final : public TQzHInputController {
+class TQzHMouseSelection final : public editor::MouseInput, public editor::WheelInput {
 public:
     TQzHMouseSelection(TCustomQzHexEditor& editor, TQzHMouseSwitches switches = {});
 

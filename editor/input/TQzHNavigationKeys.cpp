@@ -72,7 +72,7 @@ bool TQzHNavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
         key = 0;
         return true;
     }
-    return TQzHInputController::KeyDown(key, shift);
+    return KeyInput::KeyDown(key, shift);
 }
 
 bool TQzHNavigationKeys::Navigate(ShiftState shift, KeyCode key)

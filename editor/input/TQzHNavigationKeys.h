@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 
 class TCustomQzHexEditor;
 
-class TQzHNavigationKeys final : public TQzHInputController {
+class TQzHNavigationKeys final : public editor::KeyInput {
 public:
     explicit TQzHNavigationKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 

@@ -37,7 +37,7 @@ bool TQzHShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
         key = 0;
         return true;
     }
-    return TQzHInputController::KeyDown(key, shift);
+    return KeyInput::KeyDown(key, shift);
 }
 
 bool TQzHShortcutKeys::Handle(ShiftState shift, KeyCode key)

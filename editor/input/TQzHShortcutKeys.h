@@ -9,11 +9,11 @@
 
 #include <cstdint>
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 
 class TQzHexEditorEx;
 
-class TQzHShortcutKeys final : public TQzHInputController {
+class TQzHShortcutKeys final : public editor::KeyInput {
 public:
     explicit TQzHShortcutKeys(TQzHexEditorEx& editor) : editor_(editor) {}
 

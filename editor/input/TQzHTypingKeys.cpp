@@ -32,14 +32,13 @@ uint8_t WithNibble(uint8_t byte, int32_t cellIndex, int32_t swapNibbles, uint8_t
 bool TQzHTypingKeys::KeyUp(KeyCode& key, ShiftState shift)
 {
     altCode_ = key == kKeyMenu;
-    return TQzHInputController::KeyUp(key, shift);
+    return KeyInput::KeyUp(key, shift);
 }
 
 bool TQzHTypingKeys::KeyPress(char& key)
 {
     const auto character = static_cast<uint8_t>(key);
-    if (editor_.ReadOnlyView() || character < kFirstPrintable)
-        return TQzHInputController::KeyPress(key);
+    if (editor_.ReadOnlyView() || character < kFirstPrintable) return KeyInput::KeyPress(key);
     key = 0;
     const TQzHCellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
     if (at.offset >= editor_.DataSize() && !editor_.InsertMode()) return true;

@@ -5,13 +5,13 @@
 // caret moves right. A character that gives no byte raises OnInvalidKey.
 #pragma once
 
-#include "editor/input/TQzHInputController.h"
+#include "editor/input/InputLink.h"
 
 #include <cstdint>
 
 class TCustomQzHexEditor;
 
-class TQzHTypingKeys final : public TQzHInputController {
+class TQzHTypingKeys final : public editor::KeyInput {
 public:
     explicit TQzHTypingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 

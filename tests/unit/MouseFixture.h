@@ -35,7 +35,7 @@ public:
 
     TQzHMouseSelection& Mouse()
     {
-        return static_cast<TQzHMouseSelection&>(
+        return dynamic_cast<TQzHMouseSelection&>(
             *InputChain().Controller(TQzHInputRole::MouseSelection));
     }
 

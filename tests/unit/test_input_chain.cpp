@@ -17,7 +17,7 @@ using platform::ShiftState;
 namespace {
 
 // Records each key and press it meets under its name; consumes the keys in `consumes`.
-class RecordingLink final : public TQzHInputController {
+class RecordingLink final : public editor::KeyInput, public editor::MouseInput {
 public:
     RecordingLink(std::string name, std::vector<std::string>& log,
                   std::vector<KeyCode> consumes = {})
@@ -34,13 +34,13 @@ public:
                 return true;
             }
         }
-        return TQzHInputController::KeyDown(key, shift);
+        return KeyInput::KeyDown(key, shift);
     }
 
     bool MouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y) override
     {
         log_.push_back(name_);
-        return consumesPresses_ || TQzHInputController::MouseDown(button, shift, x, y);
+        return consumesPresses_ || MouseInput::MouseDown(button, shift, x, y);
     }
 
     bool consumesPresses_ = false;
@@ -49,6 +49,21 @@ private:
     std::string name_;
     std::vector<std::string>& log_;
     std::vector<KeyCode> consumes_;
+};
+
+// Records each key it meets and takes nothing else.
+class KeysOnlyLink final : public editor::KeyInput {
+public:
+    explicit KeysOnlyLink(std::vector<std::string>& log) : log_(log) {}
+
+    bool KeyDown(KeyCode& key, ShiftState shift) override
+    {
+        log_.push_back("keys only");
+        return KeyInput::KeyDown(key, shift);
+    }
+
+private:
+    std::vector<std::string>& log_;
 };
 
 std::unique_ptr<RecordingLink> Link(const std::string& name, std::vector<std::string>& log,
@@ -116,6 +131,21 @@ TEST(InputChain, InstallingReplacesARoleAndNullEmptiesIt)
     log.clear();
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"grid"}));
+}
+
+TEST(InputChain, EachKindOfInputMeetsOnlyTheLinksImplementingItsInterface)
+{
+    std::vector<std::string> log;
+    TQzHInputChain chain;
+    chain.Install(TQzHInputRole::Navigation, std::make_unique<KeysOnlyLink>(log));
+    chain.Install(TQzHInputRole::Grid, Link("grid", log));
+    KeyCode key = platform::kKeyDown;
+    chain.KeyDown(key, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"keys only", "grid"}));
+    log.clear();
+    chain.MouseDown(MouseButton::Left, platform::kShiftLeftButton, 5, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"grid"}));
+    EXPECT_FALSE(chain.MouseWheelDown(0, {5, 5})) << "no link takes the wheel";
 }
 
 namespace {
