@@ -3,7 +3,6 @@
 #include "editor/QzHPainter.h"
 
 #include "editor/QzHCaret.h"
-#include "editor/QzHexEditor.h"
 
 #include <utility>
 
@@ -49,10 +48,10 @@ const TColor kHighlight = platform::SystemColor(platform::kColorBtnHighlight);
 
 } // namespace
 
-TQzHPainter::TQzHPainter(const TCustomQzHexEditor& editor, TQzHCaret& caret, Canvas& canvas,
+TQzHPainter::TQzHPainter(editor::ViewModel view, TQzHCaret& caret, Canvas& canvas,
                          std::optional<platform::GridCoord> dropMarkerCell)
-    : editor_(editor), layout_(editor.Layout()), colors_(editor.Colors()), caret_(caret),
-      canvas_(canvas), dropMarkerCell_(dropMarkerCell), focused_(editor.Focused())
+    : view_(std::move(view)), grid_(view_.grid), layout_(view_.layout), colors_(view_.colors),
+      caret_(caret), canvas_(canvas), dropMarkerCell_(dropMarkerCell)
 {
 }
 
@@ -60,28 +59,28 @@ void TQzHPainter::Paint(const Rect& updateRect)
 {
     // Cells that draw nothing (the spacer and separator columns, cells beyond the data) show the
     // background: the erase that a double-buffered paint of the window system does first.
-    Fill(updateRect, editor_.Color());
-    canvas_.SetFont(editor_.Font());
-    const AxisExtents cols = editor_.HorizontalExtents();
-    const AxisExtents rows = editor_.VerticalExtents();
-    const PassSpan fixedCols{0, editor_.FixedCols() - 1, 0, cols.fixedBoundary};
-    const PassSpan scrollingCols{editor_.LeftCol(), editor_.ColCount() - 1, cols.fixedBoundary,
+    Fill(updateRect, view_.background);
+    canvas_.SetFont(view_.font);
+    const AxisExtents cols = grid_.HorizontalExtents();
+    const AxisExtents rows = grid_.VerticalExtents();
+    const PassSpan fixedCols{0, grid_.FixedCols() - 1, 0, cols.fixedBoundary};
+    const PassSpan scrollingCols{grid_.LeftCol(), grid_.ColCount() - 1, cols.fixedBoundary,
                                  cols.gridBoundary};
-    const PassSpan rulerRow{0, 0, 0, editor_.RowHeight(0)};
-    const PassSpan scrollingRows{editor_.TopRow(), editor_.RowCount() - 1, rows.fixedBoundary,
+    const PassSpan rulerRow{0, 0, 0, grid_.RowHeight(0)};
+    const PassSpan scrollingRows{grid_.TopRow(), grid_.RowCount() - 1, rows.fixedBoundary,
                                  rows.gridBoundary};
     if (layout_.ShowRuler()) {
         WalkPass(
-            editor_, canvas_, updateRect, fixedCols, rulerRow,
+            grid_, canvas_, updateRect, fixedCols, rulerRow,
             [&](int32_t, int32_t, const Rect& rect) { Fill(rect, colors_.OffsetBackGround()); });
-        WalkPass(editor_, canvas_, updateRect, scrollingCols, rulerRow,
+        WalkPass(grid_, canvas_, updateRect, scrollingCols, rulerRow,
                  [&](int32_t col, int32_t, const Rect& rect) { PaintRulerCell(col, rect); });
     }
     WalkPass(
-        editor_, canvas_, updateRect, fixedCols, scrollingRows,
+        grid_, canvas_, updateRect, fixedCols, scrollingRows,
         [&](int32_t col, int32_t row, const Rect& rect) { PaintGutterPassCell(col, row, rect); });
     WalkPass(
-        editor_, canvas_, updateRect, scrollingCols, scrollingRows,
+        grid_, canvas_, updateRect, scrollingCols, scrollingRows,
         [&](int32_t col, int32_t row, const Rect& rect) { PaintDataPassCell(col, row, rect); });
     PaintBeyondCells(cols, rows);
     PaintGutterAndRulerEdges();
@@ -89,14 +88,14 @@ void TQzHPainter::Paint(const Rect& updateRect)
 
 void TQzHPainter::PaintBeyondCells(const AxisExtents& cols, const AxisExtents& rows)
 {
-    const int32_t clientWidth = editor_.ClientWidth(), clientHeight = editor_.ClientHeight();
+    const int32_t clientWidth = grid_.ClientWidth(), clientHeight = grid_.ClientHeight();
     if (cols.gridBoundary < clientWidth) {
         Fill(Rect{cols.gridBoundary, 0, clientWidth, rows.gridBoundary}, colors_.Background());
         Fill(Rect{cols.gridBoundary, 0, clientWidth, rows.fixedBoundary},
              colors_.OffsetBackGround());
     }
     if (rows.gridBoundary < clientHeight) {
-        const int32_t gutterWidth = editor_.ColWidth(0);
+        const int32_t gutterWidth = grid_.ColWidth(0);
         Fill(Rect{gutterWidth + 1, rows.gridBoundary, clientWidth, clientHeight},
              colors_.Background());
         Fill(Rect{0, rows.gridBoundary, gutterWidth, clientHeight}, colors_.OffsetBackGround());
@@ -105,10 +104,10 @@ void TQzHPainter::PaintBeyondCells(const AxisExtents& cols, const AxisExtents& r
 
 void TQzHPainter::PaintGutterAndRulerEdges()
 {
-    const int32_t gutterWidth = editor_.ColWidth(0);
-    const int32_t rulerHeight = editor_.RowHeight(0) + editor_.RowHeight(1);
-    const int32_t clientWidth = editor_.ClientWidth(), clientHeight = editor_.ClientHeight();
-    const bool gutter3D = editor_.DrawGutter3D(), gridLines = editor_.DrawGridLines();
+    const int32_t gutterWidth = grid_.ColWidth(0);
+    const int32_t rulerHeight = grid_.RowHeight(0) + grid_.RowHeight(1);
+    const int32_t clientWidth = grid_.ClientWidth(), clientHeight = grid_.ClientHeight();
+    const bool gutter3D = view_.drawGutter3D, gridLines = view_.drawGridLines;
     if (gutterWidth != 0) {
         if (gutter3D) {
             Line(kShadow, gutterWidth, rulerHeight, gutterWidth, clientHeight);
@@ -130,13 +129,13 @@ void TQzHPainter::PaintGutterPassCell(int32_t col, int32_t row, const Rect& rect
 {
     if (col == 0)
         PaintGutterCell(row, rect);
-    else if (editor_.DrawGridLines())
+    else if (view_.drawGridLines)
         Line(colors_.Grid(), rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
 }
 
 void TQzHPainter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
 {
-    const bool gridLines = editor_.DrawGridLines();
+    const bool gridLines = view_.drawGridLines;
     if (col != layout_.SeparatorColumn())
         PaintDataCell(col, row, rect);
     else if (gridLines)
@@ -146,34 +145,34 @@ void TQzHPainter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
 
 void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
 {
-    const int32_t caretCol = editor_.Col(), caretRow = editor_.Row();
+    const int32_t caretCol = view_.caretCell.col, caretRow = view_.caretCell.row;
     if (col == caretCol && row == caretRow) caret_.Place(rect.left, rect.top);
     const TQzHCellOffset cell = layout_.OffsetAtCell(col, row);
-    if (cell.offset < editor_.DataSize())
+    if (cell.offset < view_.dataSize)
         PaintByteCell(col, row, cell, rect);
-    else if (cell.offset == editor_.DataSize() && dropMarkerCell_ == GridCoord{col, row})
+    else if (cell.offset == view_.dataSize && dropMarkerCell_ == GridCoord{col, row})
         // A drop past the last byte appends: the marker shows on the empty cell where it goes.
         PaintDropMarker(rect, ByteTextColor(col, cell.inCharPane));
-    if (focused_ && row == caretRow && col == layout_.OtherPaneColumn(caretCol))
+    if (view_.focused && row == caretRow && col == layout_.OtherPaneColumn(caretCol))
         PaintCaretTwinFrame(rect);
-    if (editor_.DrawGridLines() && col == layout_.LastColumn())
+    if (view_.drawGridLines && col == layout_.LastColumn())
         Line(colors_.Grid(), rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1);
 }
 
 void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, const Rect& rect)
 {
-    const uint8_t value = editor_.DataPointer()[cell.offset];
+    const uint8_t value = view_.data[cell.offset];
     CellPaint paint{.cell = {col, row}, .rect = rect, .text = {}, .fill = colors_.Background()};
     if (cell.inCharPane) {
-        const uint8_t shown = ByteToChar(editor_.Translation(), editor_.MaskChar(), value);
+        const uint8_t shown = ByteToChar(view_.translation, view_.maskChar, value);
         paint.text = std::string(1, static_cast<char>(shown));
     } else {
         // Without SwapNibbles a byte's first digit cell shows its high nibble.
-        const bool highNibble = (col - 2) % 2 == (editor_.SwapNibbles() ? 1 : 0);
+        const bool highNibble = (col - 2) % 2 == (view_.swapNibbles ? 1 : 0);
         paint.text = std::string(1, layout_.HexDigit(highNibble ? value >> 4 : value));
     }
 
-    if (editor_.IsByteModified(cell.offset)) {
+    if (view_.IsByteModified(cell.offset)) {
         paint.textColor = colors_.ChangedText();
         paint.textBackground = colors_.ChangedBackground();
     } else {
@@ -181,15 +180,15 @@ void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, c
         paint.textColor = ByteTextColor(col, cell.inCharPane);
     }
 
-    if (editor_.IsSelected(cell.offset) && (!editor_.HideSelection() || focused_)) {
+    if (view_.selection.Contains(cell.offset) && (!view_.hideSelection || view_.focused)) {
         // The fill shows in the right half of 2w cells: inverted it joins the selected bytes
         // across their gaps, but not past the selection's last byte or a row's end.
         const bool joinsNext = col != layout_.LastColumn() && col != layout_.LastHexColumn() &&
-                               cell.offset != editor_.SelEnd();
+                               cell.offset != view_.selection.End();
         if (joinsNext) paint.fill = InverseColor(paint.fill);
         paint.textBackground = InverseColor(paint.textBackground);
         paint.textColor = InverseColor(paint.textColor);
-        if (!focused_ && editor_.GraySelectionIfNotFocused()) {
+        if (!view_.focused && view_.graySelectionIfNotFocused) {
             paint.textBackground = GrayColor(paint.textBackground);
             paint.textColor = GrayColor(paint.textColor);
         }
@@ -199,7 +198,7 @@ void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, c
 
 TColor TQzHPainter::ByteTextColor(int32_t col, bool inCharPane) const
 {
-    if (inCharPane) return editor_.Font().color;
+    if (inCharPane) return view_.font.color;
     // The 1st, 3rd ... group of BytesPerColumn bytes in the row.
     const bool oddGroup = (col - 2) / layout_.DigitCellsPerGroup() % 2 == 0;
     return oddGroup ? colors_.OddColumn() : colors_.EvenColumn();
@@ -208,7 +207,7 @@ TColor TQzHPainter::ByteTextColor(int32_t col, bool inCharPane) const
 void TQzHPainter::PaintCaretTwinFrame(const Rect& rect)
 {
     const Rect frame{rect.left, rect.top, rect.left + layout_.CharWidth(), rect.bottom - 1};
-    if (editor_.FocusFrame()) {
+    if (view_.focusFrame) {
         canvas_.DrawFocusRect(frame);
     } else {
         canvas_.SetPenColor(colors_.CursorFrame());
@@ -218,21 +217,21 @@ void TQzHPainter::PaintCaretTwinFrame(const Rect& rect)
 
 void TQzHPainter::PaintGutterCell(int32_t row, const Rect& rect)
 {
-    const bool current = row == editor_.Row();
+    const bool current = row == view_.caretCell.row;
     const TColor background =
         current ? colors_.CurrentOffsetBackground() : colors_.OffsetBackGround();
     const TColor text = current ? colors_.CurrentOffset() : colors_.Offset();
     const CellPaint paint{.cell = {0, row},
                           .rect = rect,
-                          .text = editor_.GetOffsetText(layout_.RowStartOffset(row)),
+                          .text = view_.offsetText(layout_.RowStartOffset(row)),
                           .fill = background,
                           .textColor = text,
                           .textBackground = background};
     PaintCellText(paint);
 
-    const platform::ImageList& icons = editor_.BookmarkIcons();
+    const platform::ImageList& icons = view_.bookmarkIcons;
     const int32_t iconTop = rect.top + (rect.Height() - icons.Height()) / 2;
-    const TQzHBookmarks& bookmarks = editor_.Bookmarks();
+    const TQzHBookmarks& bookmarks = view_.bookmarks;
     for (int32_t k = 0; k < kQzHBookmarkCount; ++k) {
         const TQzHBookmark& bookmark = bookmarks[static_cast<size_t>(k)];
         if (bookmark.offset < 0 || layout_.RowAtOffset(bookmark.offset) != row) continue;
@@ -253,7 +252,7 @@ void TQzHPainter::PaintRulerCell(int32_t col, const Rect& rect)
         const int32_t index = (col - 2) / 2;
         text = std::string(1, layout_.HexDigit(col % 2 == 0 ? index / 16 : index % 16));
     }
-    const bool current = col == editor_.Col();
+    const bool current = col == view_.caretCell.col;
     const TColor textColor = current ? colors_.CurrentOffset() : colors_.Offset();
     const TColor textBackground =
         current ? colors_.CurrentOffsetBackground() : colors_.OffsetBackGround();

@@ -1,4 +1,5 @@
-// TQzHPainter: draws a hex editor onto a canvas, reading everything it shows from the editor.
+// TQzHPainter: draws a hex editor onto a canvas, reading everything it shows from the editor's view
+// model.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,10 @@
 
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
+#include "editor/ViewModel.h"
 #include "platform/Canvas.h"
 #include "platform/CellGrid.h"
 
-class TCustomQzHexEditor;
 class TQzHCaret;
 
 // Lives for one paint. It draws the ruler, the gutter with its bookmark icons and the data cells
@@ -18,9 +19,9 @@ class TQzHCaret;
 // grid-line edges of the gutter and the ruler. Painting the caret's cell places the caret there.
 class TQzHPainter {
 public:
-    // The editor, the caret and the canvas outlive the painter. dropMarkerCell: the cell where
-    // drag and drop shows its marker, or nullopt.
-    TQzHPainter(const TCustomQzHexEditor& editor, TQzHCaret& caret, platform::Canvas& canvas,
+    // The editor the view points into, the caret and the canvas outlive the painter.
+    // dropMarkerCell: the cell where drag and drop shows its marker, or nullopt.
+    TQzHPainter(editor::ViewModel view, TQzHCaret& caret, platform::Canvas& canvas,
                 std::optional<platform::GridCoord> dropMarkerCell);
 
     void Paint(const platform::Rect& updateRect);
@@ -68,12 +69,11 @@ private:
     // From (x1, y1) up to, not including, (x2, y2).
     void Line(TColor color, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-    const TCustomQzHexEditor& editor_;
+    const editor::ViewModel view_;
+    const platform::CellGrid& grid_;
     const TQzHLayout& layout_;
     const TQzHColors& colors_;
     TQzHCaret& caret_;
     platform::Canvas& canvas_;
     std::optional<platform::GridCoord> dropMarkerCell_;
-    // Asked once: the window system answers it for the whole paint.
-    bool focused_;
 };

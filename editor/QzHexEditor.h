@@ -24,6 +24,7 @@
 #include "editor/QzHSelection.h"
 #include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
+#include "editor/ViewModel.h"
 #include "editor/input/TQzHInputChain.h"
 #include "platform/CellGrid.h"
 #include "platform/Cursor.h"
@@ -367,6 +368,8 @@ public:
     // Draws the ruler, the gutter and the data cells that meet the update region, then the fills
     // beyond the last column and row and the 3D or grid-line edges of the gutter and the ruler.
     void Paint(platform::Canvas& canvas, const platform::Rect& updateRect) override;
+    // What drawing reads, for one paint.
+    editor::ViewModel View() const;
     // Focus gain rebuilds and places the caret; focus loss destroys it and clears the
     // selection-extension flag. Both repaint the editor.
     void FocusGained() override;

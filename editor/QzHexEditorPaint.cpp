@@ -7,7 +7,36 @@
 
 void TCustomQzHexEditor::Paint(platform::Canvas& canvas, const platform::Rect& updateRect)
 {
-    TQzHPainter(*this, caret_, canvas, dropMarkerCell_).Paint(updateRect);
+    TQzHPainter(View(), caret_, canvas, dropMarkerCell_).Paint(updateRect);
+}
+
+editor::ViewModel TCustomQzHexEditor::View() const
+{
+    return editor::ViewModel{
+        .grid = *this,
+        .layout = layout_,
+        .colors = colors_,
+        .font = Font(),
+        .background = Color(),
+        .focused = Focused(),
+        .caretCell = CurrentCell(),
+        .data = DataPointer(),
+        .dataSize = DataSize(),
+        .modifiedBytes = modifiedBytes_,
+        .marksChangedBytes = !InsertMode(),
+        .selection = selection_,
+        .bookmarks = bookmarks_.Entries(),
+        .bookmarkIcons = bookmarkIcons_,
+        .offsetText = [this](uint32_t offset) { return GetOffsetText(offset); },
+        .translation = translation_,
+        .maskChar = maskChar_,
+        .swapNibbles = SwapNibbles(),
+        .drawGridLines = drawGridLines_,
+        .drawGutter3D = drawGutter3D_,
+        .focusFrame = focusFrame_,
+        .hideSelection = hideSelection_,
+        .graySelectionIfNotFocused = graySelectionIfNotFocused_,
+    };
 }
 
 void TCustomQzHexEditor::PlaceCaret(int32_t x, int32_t y)

@@ -33,7 +33,7 @@ struct PainterFixture : EditorFixture {
     {
         const Rect client = editor.ClientRect();
         RecordingCanvas canvas(client.Width(), client.Height());
-        TQzHPainter(editor, caret, canvas, dropMarker).Paint(updateRect);
+        TQzHPainter(editor.View(), caret, canvas, dropMarker).Paint(updateRect);
         return canvas;
     }
 
