@@ -152,7 +152,8 @@ public:
     void RecalcGrid();
     void RecalcGutterWidth();
 
-    // The grid's arithmetic; the members below forward to it.
+    // The grid's arithmetic; the members below forward to it, and the rest of it is reached
+    // through Layout().
     const TQzHLayout& Layout() const { return layout_; }
     TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
     platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
@@ -160,10 +161,6 @@ public:
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
     // cell's character cell.
     int32_t OtherPaneColumn(int32_t col) const;
-    bool IsCharPaneColumn(int32_t col) const { return layout_.IsCharPaneColumn(col); }
-    int32_t SeparatorColumn() const { return layout_.SeparatorColumn(); }
-    int32_t LastHexColumn() const { return layout_.LastHexColumn(); }
-    int32_t FirstCharColumn() const { return layout_.FirstCharColumn(); }
     bool InCharPane() const;
     void SetInCharPane(bool value);
 

@@ -73,7 +73,7 @@ void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t 
     const int32_t inRow = offset % BytesPerRow();
     InvalidateCell(2 * inRow + 2, row);
     InvalidateCell(2 * inRow + 3, row);
-    InvalidateCell(FirstCharColumn() + inRow, row);
+    InvalidateCell(layout_.FirstCharColumn() + inRow, row);
     Changed();
 }
 
@@ -291,10 +291,10 @@ void TCustomQzHexEditor::RemoveRange(int32_t start, int32_t end, int32_t col, in
 
 void TCustomQzHexEditor::PlaceCaretAfterRemoval(int32_t col, int32_t row)
 {
-    const bool charPane = IsCharPaneColumn(col);
+    const bool charPane = layout_.IsCharPaneColumn(col);
     const int32_t size = DataSize();
     if (size == 0) {
-        MoveCurrentCell(charPane ? FirstCharColumn() : 2, 2);
+        MoveCurrentCell(charPane ? layout_.FirstCharColumn() : 2, 2);
     } else if (OffsetAtCell(col, row).offset >= size) {
         const platform::GridCoord last = CellAtOffset(InsertMode() ? size : size - 1, charPane);
         MoveCurrentCell(last.col, last.row);

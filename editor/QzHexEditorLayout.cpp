@@ -121,7 +121,7 @@ int32_t TCustomQzHexEditor::OtherPaneColumn(int32_t col) const
 
 bool TCustomQzHexEditor::InCharPane() const
 {
-    return DataSize() > 0 && IsCharPaneColumn(Col());
+    return DataSize() > 0 && layout_.IsCharPaneColumn(Col());
 }
 
 void TCustomQzHexEditor::SetInCharPane(bool value)

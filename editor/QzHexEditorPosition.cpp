@@ -36,7 +36,7 @@ void TCustomQzHexEditor::SetSelectionStart(int32_t offset)
 {
     if (offset < 0 || offset >= DataSize()) throw EQzHException("Invalid selection start");
     CancelSelection(true);
-    const platform::GridCoord cell = CellAtOffset(offset, IsCharPaneColumn(Col()));
+    const platform::GridCoord cell = CellAtOffset(offset, layout_.IsCharPaneColumn(Col()));
     MoveCurrentCell(cell.col, cell.row);
 }
 
@@ -50,7 +50,7 @@ void TCustomQzHexEditor::SetSelectionEnd(int32_t offset)
     if (offset < -1 || offset >= DataSize()) throw EQzHException("Invalid selection end");
     CancelSelection(true);
     if (offset < 0) return;
-    const platform::GridCoord cell = CellAtOffset(offset, IsCharPaneColumn(Col()));
+    const platform::GridCoord cell = CellAtOffset(offset, layout_.IsCharPaneColumn(Col()));
     ExtendSelection(Col(), Row(), cell.row, cell.col);
 }
 
@@ -115,7 +115,7 @@ void TCustomQzHexEditor::SelectAll()
     const int32_t size = DataSize();
     if (size < 1) return;
     const platform::GridCoord last =
-        CellAtOffset(InsertMode() ? size : size - 1, IsCharPaneColumn(Col()));
+        CellAtOffset(InsertMode() ? size : size - 1, layout_.IsCharPaneColumn(Col()));
     MoveCurrentCell(last.col, last.row);
     SelectRange(0, size - 1);
 }
@@ -165,13 +165,13 @@ void TCustomQzHexEditor::MoveCaretToLastPosition()
 {
     const int32_t size = DataSize();
     const platform::GridCoord last =
-        CellAtOffset(InsertMode() ? size : size - 1, IsCharPaneColumn(Col()));
+        CellAtOffset(InsertMode() ? size : size - 1, layout_.IsCharPaneColumn(Col()));
     MoveCurrentCell(last.col, last.row);
 }
 
 bool TCustomQzHexEditor::SelectCell(int32_t col, int32_t row)
 {
-    if (DataSize() < 1) return row == 2 && (col == 2 || col == FirstCharColumn());
+    if (DataSize() < 1) return row == 2 && (col == 2 || col == layout_.FirstCharColumn());
     if (!CellGrid::SelectCell(col, row)) return false;
     // A move that the rules below make themselves (to the cell they redirect to) passes them
     // unchecked, but repaints, selects and places the caret like any other.
@@ -205,9 +205,9 @@ bool TCustomQzHexEditor::AcceptCaretMove(int32_t col, int32_t row)
 
     const int32_t target = OffsetAtCell(col, row).offset;
     const int32_t size = DataSize();
-    const bool firstCellOfByte = IsCharPaneColumn(col) || col % 2 == 0;
+    const bool firstCellOfByte = layout_.IsCharPaneColumn(col) || col % 2 == 0;
     const bool acceptable = target < size || (InsertMode() && target == size && firstCellOfByte);
-    if (acceptable && col == SeparatorColumn()) {
+    if (acceptable && col == layout_.SeparatorColumn()) {
         if (leftButton) MoveCurrentCell(std::max(2, col - 1), row);
         return false;
     }
@@ -228,7 +228,8 @@ void TCustomQzHexEditor::ExtendSelectionInInsertMode(int32_t target, int32_t col
 {
     if (selection_.Origin() < 0) selection_.SetOrigin(OffsetAtCell(Col(), Row()).offset);
     const int32_t origin = selection_.Origin();
-    const bool afterSecondDigit = target >= origin && !IsCharPaneColumn(Col()) && col % 2 == 1;
+    const bool afterSecondDigit =
+        target >= origin && !layout_.IsCharPaneColumn(Col()) && col % 2 == 1;
     const int32_t gap = target + (afterSecondDigit ? 1 : 0);
     if (gap == origin) {
         CancelSelection(true);

@@ -174,7 +174,7 @@ void TQzHNavigationKeys::PageDown(bool ctrl)
 
 void TQzHNavigationKeys::End(bool ctrl)
 {
-    const bool charPane = editor_.IsCharPaneColumn(editor_.Col());
+    const bool charPane = editor_.Layout().IsCharPaneColumn(editor_.Col());
     if (ctrl) {
         const GridCoord cell = editor_.CellAtOffset(LastPosition(), charPane);
         MoveTo(cell.col, cell.row);
@@ -187,8 +187,9 @@ void TQzHNavigationKeys::End(bool ctrl)
 
 void TQzHNavigationKeys::Home(bool ctrl)
 {
-    const int32_t col =
-        editor_.IsCharPaneColumn(editor_.Col()) ? editor_.FirstCharColumn() : kFirstHexColumn;
+    const int32_t col = editor_.Layout().IsCharPaneColumn(editor_.Col())
+                            ? editor_.Layout().FirstCharColumn()
+                            : kFirstHexColumn;
     MoveTo(col, ctrl ? kFirstDataRow : editor_.Row());
 }
 

@@ -63,7 +63,7 @@ protected:
     {
         const int32_t col = editor.Col();
         const int32_t offset = editor.OffsetAtCell(col, editor.Row()).offset;
-        if (editor.IsCharPaneColumn(col)) return {offset, Cell::Char};
+        if (editor.Layout().IsCharPaneColumn(col)) return {offset, Cell::Char};
         return {offset, col % 2 == 0 ? Cell::First : Cell::Second};
     }
 

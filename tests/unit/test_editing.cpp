@@ -238,7 +238,7 @@ TEST(EditingRepaintTest, ChangeByteRepaintsTheDigitCellsAndTheCharacterCellOfIts
 
     editor.ChangeByte(editor.GetByte(18), 0, 18, 3);
     const auto& invalidated = window.Invalidations();
-    for (const int32_t col : {6, 7, editor.FirstCharColumn() + 2}) {
+    for (const int32_t col : {6, 7, editor.Layout().FirstCharColumn() + 2}) {
         const platform::Rect cell = editor.CellRect(col, 3);
         ASSERT_FALSE(cell.IsEmpty());
         EXPECT_NE(
@@ -485,7 +485,7 @@ TEST_F(EditingTest, DeleteSelectionOfEverythingPutsTheCaretOnTheFirstCellOfItsPa
         editor.SelectRange(0, 19);
         editor.DeleteSelection();
         EXPECT_EQ(editor.DataSize(), 0);
-        ExpectCaretOn({charPane ? editor.FirstCharColumn() : 2, 2});
+        ExpectCaretOn({charPane ? editor.Layout().FirstCharColumn() : 2, 2});
         EXPECT_FALSE(editor.HasSelection());
         EXPECT_EQ(editor.RowCount(), 3);
     }
@@ -575,7 +575,7 @@ TEST_F(EditingTest, RemoveRangePlacesTheCaretByItsRules)
          [](const TCustomQzHexEditor& e) { return CaretCell(e, 4, true); }},
         {0, 10, true, 3, true, false, false,
          [](const TCustomQzHexEditor& e) {
-             return platform::GridCoord{e.FirstCharColumn(), 2};
+             return platform::GridCoord{e.Layout().FirstCharColumn(), 2};
          }},
         {0, 10, true, 3, false, true, false,
          [](const TCustomQzHexEditor&) {

@@ -14,7 +14,7 @@ constexpr int32_t w = platform::RecordingCanvas::kCharWidth;
 std::vector<int32_t> WideDigitColumns(TCustomQzHexEditor& editor)
 {
     std::vector<int32_t> wide;
-    for (int32_t col = 2; col <= editor.SeparatorColumn(); ++col) {
+    for (int32_t col = 2; col <= editor.Layout().SeparatorColumn(); ++col) {
         const int32_t width = editor.ColWidth(col);
         EXPECT_TRUE(width == w || width == 2 * w) << "column " << col;
         if (width == 2 * w) wide.push_back(col);

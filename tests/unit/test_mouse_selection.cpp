@@ -200,9 +200,9 @@ TEST_F(MouseTest, AdjustMousePointMovesOnlyDataPointsPastTheLastCellsFirstCharac
     const Point data = PointIn({lastCol, 3}, w + 2, 4);
     const TQzHMousePoint moved = editor.AdjustMousePoint(data.x, data.y);
     EXPECT_EQ(moved.point, (Point{data.x - w * editor.BytesPerRow(), data.y + rowHeight}));
-    EXPECT_EQ(moved.cell, (GridCoord{editor.SeparatorColumn(), 4}));
+    EXPECT_EQ(moved.cell, (GridCoord{editor.Layout().SeparatorColumn(), 4}));
     EXPECT_EQ(editor.MouseToCell(moved.point.x, moved.point.y),
-              (GridCoord{editor.FirstCharColumn(), 4}));
+              (GridCoord{editor.Layout().FirstCharColumn(), 4}));
 
     for (const Point unchanged : {PointIn({lastCol, 0}, w + 2, 4), PointIn({lastCol, 3}, w, 4),
                                   PointIn({lastCol - 1, 3}, 6, 4), Point{790, 590}}) {
@@ -258,7 +258,7 @@ TEST_F(MouseTest, IsPointInGutterOrRulerOverColumnZeroOrRowZero)
     const Case cases[] = {
         {{0, byte.row}, true}, {{byte.col, 0}, true},
         {{0, 0}, true},        {{1, byte.row}, false},
-        {byte, false},         {{editor.FirstCharColumn(), byte.row}, false},
+        {byte, false},         {{editor.Layout().FirstCharColumn(), byte.row}, false},
     };
     for (const Case& c : cases) {
         const Point at = PointIn(c.cell);

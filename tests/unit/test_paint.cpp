@@ -119,7 +119,7 @@ TEST(Paint, CharactersUseTheFontColourAndTheTranslation)
     LoadBytes(f.editor, {0x41, 0x0D, 0x7A});
     f.editor.SetMaskChar('*');
     const RecordingCanvas canvas = f.PaintAll();
-    const int32_t first = f.editor.FirstCharColumn();
+    const int32_t first = f.editor.Layout().FirstCharColumn();
     const char expected[] = {'A', '*', 'z'};
     for (int32_t k = 0; k < 3; ++k) {
         const std::optional<CanvasOp> text = TextIn(canvas, f.Cell(first + k, 2));
@@ -160,7 +160,8 @@ TEST(Paint, AChangedByteShowsItsColoursButKeepsTheGapInTheBackground)
     // Byte 5's second digit cell ends a group of two: it is 2w wide.
     const Rect second = f.Cell(13, 2);
     ASSERT_EQ(second.Width(), 2 * f.W());
-    for (const Rect& cell : {f.Cell(12, 2), second, f.Cell(f.editor.FirstCharColumn() + 5, 2)}) {
+    for (const Rect& cell :
+         {f.Cell(12, 2), second, f.Cell(f.editor.Layout().FirstCharColumn() + 5, 2)}) {
         const std::optional<CanvasOp> text = TextIn(canvas, cell);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->textColor, kChangedText);
@@ -215,7 +216,7 @@ TEST(Paint, TheSelectionIsInvertedAndItsGapsFilledUpToItsEnd)
         const TColor gap = c.gapFilled ? (kBackground ^ 0xFFFFFF) : kBackground;
         EXPECT_EQ(PixelAt(canvas, cell.left + f.W(), cell.top), gap)
             << c.first << ".." << c.last << " at " << c.cell.col << "," << c.cell.row;
-        if (c.selected && c.cell.col < f.editor.SeparatorColumn()) {
+        if (c.selected && c.cell.col < f.editor.Layout().SeparatorColumn()) {
             const TColor group = (c.cell.col - 2) / 4 % 2 == 0 ? kOddColumn : kEvenColumn;
             EXPECT_EQ(text->textColor, group ^ 0xFFFFFF);
         }
@@ -281,7 +282,7 @@ TEST(Paint, CellsBeyondTheDataShowTheBackground)
     const RecordingCanvas canvas = f.PaintAll();
     // Byte 19 is drawn; the cells after it in row 3 are not.
     EXPECT_TRUE(TextIn(canvas, f.Cell(8, 3)));
-    for (const int32_t col : {10, 11, 33, f.editor.FirstCharColumn() + 4}) {
+    for (const int32_t col : {10, 11, 33, f.editor.Layout().FirstCharColumn() + 4}) {
         const Rect cell = f.Cell(col, 3);
         EXPECT_FALSE(TextIn(canvas, cell)) << col;
         EXPECT_EQ(PixelAt(canvas, cell.left, cell.top), kBackground) << col;
@@ -300,7 +301,7 @@ TEST(Paint, TheAppendPositionShowsOnlyTheCaretAndItsTwinFrame)
     EXPECT_FALSE(TextIn(canvas, caretCell));
     EXPECT_EQ(f.window->CaretCalls().back(),
               (CaretCall{CaretCall::Kind::SetPos, {caretCell.left, caretCell.top}}));
-    const Rect twin = f.Cell(f.editor.FirstCharColumn() + 4, 3);
+    const Rect twin = f.Cell(f.editor.Layout().FirstCharColumn() + 4, 3);
     EXPECT_FALSE(TextIn(canvas, twin));
     const std::vector<CanvasOp> frames = OpsOfKind(canvas, CanvasOp::Kind::FocusRect);
     ASSERT_EQ(frames.size(), 1u);
@@ -378,7 +379,7 @@ TEST(Paint, TheRulerLabelsEachCellAndHighlightsTheCaretsColumn)
     f.editor.SetBounds({0, 0, 2000, 600});        // every column in view
     ASSERT_TRUE(f.editor.MoveCurrentCell(37, 2)); // byte 17's second digit cell
     const RecordingCanvas canvas = f.PaintAll();
-    const int32_t firstChar = f.editor.FirstCharColumn();
+    const int32_t firstChar = f.editor.Layout().FirstCharColumn();
     struct Label {
         int32_t col;
         std::string text;
@@ -507,7 +508,7 @@ TEST(Paint, GridLinesFollowCellEdges)
     EXPECT_EQ(PixelAt(canvas, data.left, data.bottom - 1), kGrid);
     EXPECT_EQ(PixelAt(canvas, data.right - 1, data.bottom - 1), kGrid);
     EXPECT_NE(PixelAt(canvas, data.left, data.bottom - 2), kGrid);
-    const Rect separator = f.Cell(f.editor.SeparatorColumn(), 3);
+    const Rect separator = f.Cell(f.editor.Layout().SeparatorColumn(), 3);
     EXPECT_EQ(PixelAt(canvas, separator.left, separator.top), kGrid);
     EXPECT_NE(PixelAt(canvas, separator.left + 1, separator.top), kGrid);
     const Rect last = f.Cell(f.editor.ColCount() - 1, 3);

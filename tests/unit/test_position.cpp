@@ -11,7 +11,7 @@ TEST(Caret, EmptyDataAllowsOnlyTheFirstCellOfEachPane)
 {
     EditorFixture f;
     f.Load(0);
-    const int32_t firstChar = f.editor.FirstCharColumn();
+    const int32_t firstChar = f.editor.Layout().FirstCharColumn();
     EXPECT_TRUE(f.editor.MoveCurrentCell(firstChar, 2));
     EXPECT_EQ(f.Caret(), (GridCoord{firstChar, 2}));
     for (GridCoord refused : {GridCoord{3, 2}, GridCoord{4, 2}, GridCoord{firstChar + 1, 2}})
@@ -41,7 +41,7 @@ TEST(Caret, CellsBeyondTheDataSendTheCaretToTheLastPosition)
         EditorFixture f;
         f.Load(20);
         f.editor.SetInsertMode(c.insert);
-        if (f.editor.IsCharPaneColumn(c.asked.col)) f.editor.MoveCurrentCell(35, 2);
+        if (f.editor.Layout().IsCharPaneColumn(c.asked.col)) f.editor.MoveCurrentCell(35, 2);
         EXPECT_EQ(f.editor.MoveCurrentCell(c.asked.col, c.asked.row), c.allowed) << c.asked.col;
         EXPECT_EQ(f.Caret(), c.caret) << c.asked.col << (c.insert ? " insert" : "");
     }

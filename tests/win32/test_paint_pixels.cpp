@@ -180,7 +180,7 @@ TEST_F(PaintPixelsTest, AChangedByteHasTheChangedBackground)
     const auto surface = PrintClient();
     const TColor changed = editor->Colors().ChangedBackground();
     // Byte 21 is byte 5 of row 3.
-    for (const int32_t col : {12, 13, editor->FirstCharColumn() + 5}) {
+    for (const int32_t col : {12, 13, editor->Layout().FirstCharColumn() + 5}) {
         const Point below = BelowText(editor->CellRect(col, 3));
         EXPECT_EQ(surface->Pixel(below.x, below.y), changed) << col;
     }
