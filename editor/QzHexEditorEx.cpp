@@ -14,7 +14,7 @@ TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font())
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
     TQzHMouseSwitches switches{[this] { return zoomOnWheel_; }, [this] { return oleDragDrop_; }};
     auto mouse = std::make_unique<TQzHMouseSelection>(*this, std::move(switches));
-    mouse->SetDragStarter([this](TQzHDragCheck& check) { DragSelection(check); });
+    mouse->SetDragStarter([this](TQzHDragCheck& check) { dropHandler_->DragSelection(check); });
     InputChain().Install(TQzHInputRole::MouseSelection, std::move(mouse));
     dropHandler_ = std::make_unique<TQzHDropHandler>(*this);
 }

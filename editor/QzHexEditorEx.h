@@ -29,6 +29,9 @@ using TQzHQueryPublicPropertyEvent =
     std::function<void(TQzHexEditorEx& sender, const std::string& propertyName, bool& isPublic)>;
 
 class TQzHexEditorEx : public TCustomQzHexEditor, private platform::MenuObserver {
+    // The drop handler works the drop marker and takes the selection's data for a drag.
+    friend class TQzHDropHandler;
+
 public:
     TQzHexEditorEx();
     ~TQzHexEditorEx() override;
@@ -127,26 +130,6 @@ public:
     // A release also hides the drop marker left by a drag.
     void MouseUp(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                  int32_t y) override;
-
-private:
-    // The drop end of InsertFromDataObject: bytes (never empty) go in at DropPosition as one
-    // "Data Dropped" step, past the end appended; a move of this editor's own selection first
-    // deletes it. False when nothing went in (no drop marker, or the change was refused).
-    bool InsertDroppedBytes(std::span<const uint8_t> bytes, platform::DropEffect effect);
-    // The drag of the selection, from the mouse link's drag check: runs the system's drag loop
-    // with the selection's data object, then deletes the selection when it moved elsewhere, or
-    // makes the two steps of a move within this editor one ("Data Moved").
-    void DragSelection(TQzHDragCheck& check);
-    // Shows the drop marker on cell, repainting the cells concerned.
-    void ShowDropMarker(platform::GridCoord cell);
-    // One row and one column toward cell when it lies on an edge of the view; cell as the grid
-    // gave it, before any clamping.
-    void ScrollForDrop(platform::GridCoord cell);
-
-    // During a drag of the selection: the drop happened in this editor as a move, and how many of
-    // its two steps (the deletion, the insertion) were recorded.
-    bool movedWithin_ = false;
-    int32_t moveStepsRecorded_ = 0;
 
 private:
     // At destruction: flushes the clipboard (FlushClipboardAtShutDown) or empties it, while it

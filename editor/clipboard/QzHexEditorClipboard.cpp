@@ -11,6 +11,7 @@
 #include "editor/clipboard/QzHFormatEnum.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
 #include "editor/clipboard/QzHReceivedData.h"
+#include "editor/dragdrop/QzHDropHandler.h"
 
 using namespace platform;
 
@@ -173,7 +174,7 @@ bool TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRout
 {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
-    if (route == TQzHDataRoute::Drop) return InsertDroppedBytes(bytes, effect);
+    if (route == TQzHDataRoute::Drop) return dropHandler_->InsertDroppedBytes(bytes, effect);
     ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()), "Paste from Clipboard");
     return true;
 }

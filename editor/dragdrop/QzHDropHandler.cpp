@@ -1,13 +1,51 @@
 #include "editor/dragdrop/QzHDropHandler.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "editor/QzHexEditorEx.h"
+#include "editor/clipboard/QzHClipboardData.h"
 #include "editor/dragdrop/QzHDropObjects.h"
+#include "editor/dragdrop/QzHDropSourceRules.h"
+#include "editor/input/TQzHDragCheck.h"
 #include "platform/ErrorBox.h"
 
 using namespace platform;
+
+namespace {
+
+// The first data row and column of the grid.
+constexpr int32_t kFirstData = 2;
+
+// Where a drop at a client point aims: a cell, and whether it aims past the data's end.
+struct DropAim {
+    GridCoord cell;
+    bool append = false;
+};
+
+// A drop aims at a cell in view, so that it lands where its marker shows. OLE hands the editor's
+// target points on its border and scroll bars too, outside the client area, and the fixed rows
+// and columns hold no bytes: such a point aims at the nearest scrolling cell in view. The grid may
+// end short of the client area's right and bottom edges, and a point there lies outside every
+// cell: below the last row it aims at the append position (the column under the pointer keeps
+// its pane), beyond the last column at the nearest cell of its row.
+DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
+{
+    const AxisExtents cols = editor.HorizontalExtents();
+    const AxisExtents rows = editor.VerticalExtents();
+    x = std::clamp(x, cols.fixedBoundary, std::max(cols.fixedBoundary, cols.clientExtent - 1));
+    y = std::clamp(y, rows.fixedBoundary, std::max(rows.fixedBoundary, rows.clientExtent - 1));
+    const GridCoord cell = editor.MouseToCell(x, y);
+    if (cell.col >= 0) return DropAim{cell};
+    const int32_t xOnCells = std::min(x, cols.gridBoundary - 1);
+    if (y >= rows.gridBoundary)
+        return DropAim{editor.MouseToCell(xOnCells, rows.gridBoundary - 1), true};
+    return DropAim{editor.MouseToCell(xOnCells, y)};
+}
+
+} // namespace
 
 TQzHDropHandler::TQzHDropHandler(TQzHexEditorEx& editor)
     : editor_(editor), target_(NewQzHDropTarget(*this))
@@ -63,7 +101,7 @@ TQzHDropAnswer TQzHDropHandler::DragOver(uint32_t keyState, Point client, DropEf
 void TQzHDropHandler::FollowPointer(uint32_t keyState, Point client, DropEffect& effect)
 {
     effect = editor_.DropEffectFor(keyState);
-    editor_.UpdateDropPosition(client.x, client.y);
+    UpdateDropPosition(client.x, client.y);
 }
 
 void TQzHDropHandler::DragLeave()
@@ -91,4 +129,97 @@ TQzHDropAnswer TQzHDropHandler::Drop(DataObject* data, uint32_t keyState, Point 
     }
     editor_.HideDropMarker();
     return answer;
+}
+
+int32_t TQzHDropHandler::UpdateDropPosition(int32_t x, int32_t y)
+{
+    const DropAim aim = DropAimAt(editor_, x, y);
+    const int32_t col = std::max(aim.cell.col, kFirstData);
+    const int32_t row = std::max(std::min(aim.cell.row, editor_.RowCount() - 1), kFirstData);
+    const TQzHCellOffset at = editor_.OffsetAtCell(col, row);
+    int32_t position =
+        aim.append ? editor_.DataSize() : std::clamp(at.offset, 0, editor_.DataSize());
+    // A drop on the selection goes before it.
+    if (position < editor_.DataSize() && editor_.IsSelected(position))
+        position = editor_.SelStart();
+    ScrollForDrop(aim.cell);
+    ShowDropMarker(editor_.CellAtOffset(position, at.inCharPane));
+    return position;
+}
+
+void TQzHDropHandler::ScrollForDrop(GridCoord cell)
+{
+    const int32_t top = editor_.TopRow();
+    if (cell.row <= top && cell.row > kFirstData)
+        editor_.SetTopRowClamped(top - 1);
+    else if (cell.row >= top + editor_.VisibleRowCount() - 1 && cell.row < editor_.RowCount() - 1)
+        editor_.SetTopRowClamped(top + 1);
+    const int32_t left = editor_.LeftCol();
+    if (cell.col <= left && cell.col > kFirstData)
+        editor_.SetLeftColClamped(left - 1);
+    else if (cell.col >= left + editor_.VisibleColCount() - 1 && cell.col < editor_.ColCount() - 1)
+        editor_.SetLeftColClamped(left + 1);
+}
+
+void TQzHDropHandler::ShowDropMarker(GridCoord cell)
+{
+    const std::optional<GridCoord> old = editor_.DropMarkerCell();
+    if (old == cell) return;
+    if (old) editor_.InvalidateCell(old->col, old->row);
+    editor_.SetDropMarkerCell(cell);
+    editor_.InvalidateCell(cell.col, cell.row);
+}
+
+bool TQzHDropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect)
+{
+    int32_t position = editor_.DropPosition();
+    if (position < 0) return false;
+    const auto size = static_cast<int32_t>(bytes.size());
+    int32_t sizeBefore = editor_.DataSize();
+    if (editor_.Dragging() && effect == kDropEffectMove) {
+        movedWithin_ = true;
+        if (editor_.SelStart() < position) position -= editor_.SelectionLength();
+        editor_.DeleteSelection();
+        if (editor_.DataSize() < sizeBefore) ++moveStepsRecorded_;
+        sizeBefore = editor_.DataSize();
+    }
+    if (position < editor_.DataSize())
+        editor_.InsertBuffer(bytes.data(), size, position, "Data Dropped");
+    else
+        editor_.AppendBuffer(bytes.data(), size, "Data Dropped");
+    if (editor_.DataSize() == sizeBefore) return false;
+    if (movedWithin_) ++moveStepsRecorded_;
+    return true;
+}
+
+void TQzHDropHandler::DragSelection(TQzHDragCheck& check)
+{
+    check.pending = false;
+    check.dragging = true;
+    // Always, last, also when the drag fails: the drag is over.
+    struct DragEnd {
+        TQzHDropHandler& handler;
+        TQzHDragCheck& check;
+        ~DragEnd()
+        {
+            check.dragging = false;
+            handler.movedWithin_ = false;
+            handler.moveStepsRecorded_ = 0;
+            handler.editor_.HideDropMarker();
+        }
+    } dragEnd{*this, check};
+    const std::shared_ptr<TQzHClipboardData> data = editor_.SelectionData();
+    const DataObjectRef object = NewQzHDataObject(data);
+    const TQzHDropSourceRef source = NewQzHDropSource();
+    // A view the user may not edit offers only a copy: a move elsewhere would delete from it.
+    const DropEffect allowed =
+        editor_.CanCut() ? kDropEffectCopy | kDropEffectMove : kDropEffectCopy;
+    const DragResult result = RunDrag(object.Get(), source.get(), allowed);
+    const DropEffect effect = data->EffectReported() ? data->ReportedEffect() : result.effect;
+    if (result.outcome != DragOutcome::Dropped || effect != kDropEffectMove) return;
+    if (!movedWithin_) {
+        if (editor_.CanCut()) editor_.DeleteSelection();
+    } else if (moveStepsRecorded_ == 2) {
+        editor_.GroupUndoSteps(2, "Data Moved");
+    }
 }

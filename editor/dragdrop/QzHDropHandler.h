@@ -1,16 +1,21 @@
-// TQzHDropHandler: what the editor's drop target does, apart from COM. It keeps the registration
-// of the editor's window (the handle registered, to be revoked again) and whether the data being
-// dragged over it was accepted, and carries out DragEnter, DragOver, DragLeave and Drop on the
-// editor. The backend's object (TQzHDropTarget on Win32) converts the system's calls and result
-// codes; points arrive here in the editor's client pixels.
+// TQzHDropHandler: the editor's drag and drop, apart from COM. It keeps the registration of the
+// editor's window (the handle registered, to be revoked again) and whether the data being dragged
+// over it was accepted, and carries out DragEnter, DragOver, DragLeave and Drop on the editor;
+// it moves the drop marker and scrolls at the view's edges; and it runs the drag of the editor's
+// selection, with what a move within the editor recorded. The backend's object (TQzHDropTarget on
+// Win32) converts the system's calls and result codes; points arrive here in the editor's client
+// pixels.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "platform/CellGrid.h"
 #include "platform/DragDrop.h"
 #include "platform/Geometry.h"
 
 class TQzHexEditorEx;
+struct TQzHDragCheck;
 
 // The result of a drop target call: S_OK, S_FALSE and E_FAIL on Win32.
 enum class TQzHDropAnswer : uint8_t { Ok, Refused, Failed };
@@ -47,9 +52,28 @@ public:
     TQzHDropAnswer Drop(platform::DataObject* data, uint32_t keyState, platform::Point client,
                         platform::DropEffect& effect);
 
+    // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
+    // and one column when the point rests on an edge of the view, and returns that offset
+    // (0 .. DataSize; a drop on the selection goes before it).
+    int32_t UpdateDropPosition(int32_t x, int32_t y);
+    // The drop end of an insertion: bytes (never empty) go in at the drop position as one
+    // "Data Dropped" step, past the end appended; a move of the editor's own selection first
+    // deletes it. False when nothing went in (no drop marker, or the change was refused).
+    bool InsertDroppedBytes(std::span<const uint8_t> bytes, platform::DropEffect effect);
+
+    // The drag of the selection, from the mouse link's drag check: runs the system's drag loop
+    // with the selection's data object, then deletes the selection when it moved elsewhere, or
+    // makes the two steps of a move within the editor one ("Data Moved").
+    void DragSelection(TQzHDragCheck& check);
+
 private:
     // Accepted data under the pointer: the effect for keyState, and the marker moved to client.
     void FollowPointer(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
+    // Shows the drop marker on cell, repainting the cells concerned.
+    void ShowDropMarker(platform::GridCoord cell);
+    // One row and one column toward cell when it lies on an edge of the view; cell as the grid
+    // gave it, before any clamping.
+    void ScrollForDrop(platform::GridCoord cell);
 
     TQzHexEditorEx& editor_;
     // One reference, the target's own; freed with the handler.
@@ -57,4 +81,8 @@ private:
     platform::NativeWindow registeredWindow_ = 0;
     // The last DragEnter found a format the editor accepts.
     bool dataAccepted_ = false;
+    // During a drag of the selection: the drop happened in the editor as a move, and how many of
+    // its two steps (the deletion, the insertion) were recorded.
+    bool movedWithin_ = false;
+    int32_t moveStepsRecorded_ = 0;
 };
