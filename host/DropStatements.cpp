@@ -200,7 +200,7 @@ void DropFilesStatement(PluginModule&, const Args& args)
         // The drag loop takes over while the button is held: the press must have arrived first.
         const POINT from = sourceWindow.Middle();
         MovePointerToScreen(from);
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        PressLeftButton();
         PumpUntilIdle();
         if (GetKeyState(VK_LBUTTON) >= 0) {
             SendMouse(MOUSEEVENTF_LEFTUP);

@@ -54,7 +54,7 @@ void DragAndRelease(HWND editor, POINT from, POINT to, DWORD holdMs)
     SetForegroundWindow(PageWindow());
     PumpUntilIdle();
     MovePointerTo(editor, from);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PressLeftButton();
     PumpUntilIdle();
     // At the last point the auto-scroll may tick on: that point gets exactly the hold.
     const std::vector<POINT> steps = Steps(from, to);
@@ -154,7 +154,7 @@ void ScrollToStatement(PluginModule&, const Args& args)
     SetForegroundWindow(PageWindow());
     PumpUntilIdle();
     MovePointerToScreen(grip);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PressLeftButton();
     for (const POINT step : Steps(grip, {grip.x, grip.y + shift})) MovePointerToScreen(step);
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpUntilIdle();

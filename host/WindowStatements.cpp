@@ -5,6 +5,7 @@
 #include "host/PageWindow.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace host {
 namespace {
@@ -18,7 +19,7 @@ void ClickAt(HWND editor, POINT point)
     PumpUntilIdle();
     ClientToScreen(editor, &point);
     SetCursorPos(point.x, point.y);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PressLeftButton();
     SendMouse(MOUSEEVENTF_LEFTUP);
     PumpUntilIdle();
 }
@@ -64,6 +65,20 @@ void SendMouse(DWORD flags, DWORD data)
     input.mi.dwFlags = flags;
     input.mi.mouseData = data;
     SendInput(1, &input, sizeof input);
+}
+
+void PressLeftButton()
+{
+    // Two clicks on one byte a moment apart would make a double click, which moves no caret; the
+    // margin covers the time input takes to reach the system's clock.
+    static std::optional<DWORD> lastPress;
+    const DWORD apart = GetDoubleClickTime() + 100;
+    if (lastPress) {
+        const DWORD since = GetTickCount() - *lastPress;
+        if (since < apart) Sleep(apart - since);
+    }
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    lastPress = GetTickCount();
 }
 
 void MovePointerToScreen(POINT screen)

@@ -16,6 +16,9 @@ HWND EditorWindow(const std::string& name);
 void PumpUntilIdle();
 // One real mouse input (SendInput) of the MOUSEEVENTF_* flags, with data for the wheel.
 void SendMouse(DWORD flags, DWORD data = 0);
+// A real press of the left button that the system never takes as the second half of a double
+// click: when the host's previous press was sooner, it first waits out the double-click time.
+void PressLeftButton();
 // Puts the pointer on a screen point and sends a real move there.
 void MovePointerToScreen(POINT screen);
 // The same for a client point of window.
