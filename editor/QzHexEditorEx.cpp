@@ -6,7 +6,8 @@
 #include "editor/input/TQzHShortcutKeys.h"
 #include "platform/FileSystem.h"
 
-TQzHexEditorEx::TQzHexEditorEx() : printFont_(Font())
+TQzHexEditorEx::TQzHexEditorEx()
+    : printFont_(Font()), clipboard_(std::make_unique<TQzHClipboardController>(*this))
 {
     auto shortcuts = std::make_unique<TQzHShortcutKeys>(*this);
     shortcutKeys_ = shortcuts.get();
@@ -26,7 +27,7 @@ bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
 
 TQzHexEditorEx::~TQzHexEditorEx()
 {
-    ReleaseClipboard();
+    clipboard_->ReleaseClipboard();
     SetOffsetPopupMenu(nullptr);
 }
 
@@ -72,4 +73,46 @@ void TQzHexEditorEx::MakeBackup()
         throw EQzHException(FormatMessageText("Cannot create backup %s. (%s)",
                                               {backup, platform::LastSystemErrorText()}));
     }
+}
+
+bool TQzHexEditorEx::CanCopy() const
+{
+    return clipboard_->CanCopy();
+}
+
+bool TQzHexEditorEx::CanCut() const
+{
+    return clipboard_->CanCut();
+}
+
+bool TQzHexEditorEx::CopyToClipboard()
+{
+    return clipboard_->CopyToClipboard();
+}
+
+bool TQzHexEditorEx::CutToClipboard()
+{
+    return clipboard_->CutToClipboard();
+}
+
+bool TQzHexEditorEx::CanPaste()
+{
+    return clipboard_->CanPaste();
+}
+
+bool TQzHexEditorEx::PasteFromClipboard()
+{
+    return clipboard_->PasteFromClipboard();
+}
+
+bool TQzHexEditorEx::FindAcceptedFormat(platform::DataObject* data, TQzHDataRoute route,
+                                        platform::DropEffect& effect)
+{
+    return clipboard_->FindAcceptedFormat(data, route, effect);
+}
+
+bool TQzHexEditorEx::InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
+                                          platform::DropEffect& effect, platform::Point point)
+{
+    return clipboard_->InsertFromDataObject(data, route, effect, point);
 }

@@ -5,6 +5,7 @@
 
 #include "editor/QzHPrintOptions.h"
 #include "editor/QzHexEditor.h"
+#include "editor/clipboard/QzHClipboardController.h"
 #include "platform/DataObjectReader.h"
 #include "platform/DragDrop.h"
 #include "platform/Font.h"
@@ -16,20 +17,16 @@
 #include <string>
 
 class TQzHexEditorEx;
-class TQzHClipboardData;
 class TQzHDropHandler;
 class TQzHShortcutKeys;
 struct TQzHDragCheck;
-
-// How received data arrives: dropped on the editor, or pasted from the clipboard.
-enum class TQzHDataRoute : uint8_t { Drop, Paste };
 
 // Held for the component's interface; the editor never raises it.
 using TQzHQueryPublicPropertyEvent =
     std::function<void(TQzHexEditorEx& sender, const std::string& propertyName, bool& isPublic)>;
 
 class TQzHexEditorEx : public TCustomQzHexEditor, private platform::MenuObserver {
-    // The drop handler works the drop marker and takes the selection's data for a drag.
+    // The drop handler works the drop marker.
     friend class TQzHDropHandler;
 
 public:
@@ -73,7 +70,7 @@ public:
 
     TQzHQueryPublicPropertyEvent OnQueryPublicProperty;
 
-    // ---- Clipboard and received data (editor/clipboard/QzHexEditorClipboard.cpp).
+    // ---- Clipboard and received data, carried out by the clipboard controller.
     // A selection in data that is not empty.
     bool CanCopy() const;
     // CanCopy, and neither ReadOnlyView nor NoSizeChange.
@@ -97,8 +94,7 @@ public:
     // cannot be read raises its file error.
     bool InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
                               platform::DropEffect& effect, platform::Point point);
-    // The format that route's insertions read.
-    platform::ClipboardFormat FormatSlot(TQzHDataRoute route) const;
+    TQzHClipboardController& ClipboardController() const { return *clipboard_; }
 
     // ---- Drag and drop (editor/dragdrop/QzHexEditorDragDrop.cpp).
     // Registers the window as a drop target (on) or revokes it (off); see TQzHDropHandler.
@@ -132,28 +128,6 @@ public:
                  int32_t y) override;
 
 private:
-    // At destruction: flushes the clipboard (FlushClipboardAtShutDown) or empties it, while it
-    // still holds this editor's data.
-    void ReleaseClipboard() noexcept;
-    platform::ClipboardFormat& Slot(TQzHDataRoute route);
-    // The clipboard's data object when it offers an accepted format and the editor may take it;
-    // empty otherwise (also when the clipboard cannot be opened).
-    platform::DataObjectRef AcceptedClipboardContents();
-    // A data object of the selection's bytes, for the clipboard or a drag.
-    std::shared_ptr<TQzHClipboardData> SelectionData() const;
-    bool InsertFileList(platform::DataObject* data, const platform::OfferedFormat& entry,
-                        TQzHDataRoute route, platform::DropEffect effect);
-    bool InsertMedium(platform::DataObject* data, const platform::OfferedFormat& entry,
-                      TQzHDataRoute route, platform::DropEffect effect);
-    // False when the drop end inserted nothing.
-    bool InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                        platform::DropEffect effect);
-
-    platform::DataObjectRef clipboardObject_;
-    platform::ClipboardFormat pasteFormat_ = 0;
-    platform::ClipboardFormat dropFormat_ = 0;
-
-private:
     void MenuDestroyed(platform::PopupMenu& menu) override;
     void MakeBackup();
 
@@ -170,6 +144,7 @@ private:
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
     // Owned by the input chain.
     TQzHShortcutKeys* shortcutKeys_ = nullptr;
+    std::unique_ptr<TQzHClipboardController> clipboard_;
     // Last, so that it goes first: its registration is revoked while the window still exists (the
     // base class destroys the window later).
     std::unique_ptr<TQzHDropHandler> dropHandler_;

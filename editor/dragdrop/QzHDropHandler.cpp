@@ -208,7 +208,7 @@ void TQzHDropHandler::DragSelection(TQzHDragCheck& check)
             handler.editor_.HideDropMarker();
         }
     } dragEnd{*this, check};
-    const std::shared_ptr<TQzHClipboardData> data = editor_.SelectionData();
+    const std::shared_ptr<TQzHClipboardData> data = editor_.ClipboardController().SelectionData();
     const DataObjectRef object = NewQzHDataObject(data);
     const TQzHDropSourceRef source = NewQzHDropSource();
     // A view the user may not edit offers only a copy: a move elsewhere would delete from it.

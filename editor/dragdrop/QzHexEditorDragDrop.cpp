@@ -55,7 +55,7 @@ DropEffect TQzHexEditorEx::DropEffectFor(uint32_t keyState) const
 {
     if (Dragging()) return (keyState & kMkControl) != 0 ? kDropEffectCopy : kDropEffectMove;
     const DropEffect effect = (keyState & kMkShift) != 0 ? kDropEffectMove : kDropEffectCopy;
-    return FormatSlot(TQzHDataRoute::Drop) == kCfHDrop && effect == kDropEffectMove
+    return clipboard_->FormatSlot(TQzHDataRoute::Drop) == kCfHDrop && effect == kDropEffectMove
                ? kDropEffectLink
                : effect;
 }

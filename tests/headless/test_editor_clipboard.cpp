@@ -331,8 +331,10 @@ TEST_F(EditorClipboardTest, DroppedTextIsNeverReadAsHexText)
     platform::DataObject* data = platform::headless::NewDataObject(contents);
     platform::DropEffect effect = platform::kDropEffectCopy;
     ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
-    EXPECT_EQ(editor->FormatSlot(TQzHDataRoute::Drop), platform::kClipboardText);
-    EXPECT_EQ(editor->FormatSlot(TQzHDataRoute::Paste), 0u) << "each route has its own slot";
+    EXPECT_EQ(editor->ClipboardController().FormatSlot(TQzHDataRoute::Drop),
+              platform::kClipboardText);
+    EXPECT_EQ(editor->ClipboardController().FormatSlot(TQzHDataRoute::Paste), 0u)
+        << "each route has its own slot";
     PointDropAt(2);
     ASSERT_TRUE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, '4', '1', 0x42, 0x43, 0x44}));

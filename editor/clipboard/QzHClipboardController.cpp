@@ -1,7 +1,9 @@
-// TQzHexEditorEx's clipboard: copy and cut through the editor's data object, paste and the
+// TQzHClipboardController: copy and cut through the editor's data object, paste and the
 // insertion of received data by format.
 #include <limits>
 #include <memory>
+
+#include "editor/clipboard/QzHClipboardController.h"
 
 #include "editor/QzHFileStream.h"
 #include "editor/QzHexEditorEx.h"
@@ -28,43 +30,46 @@ std::vector<uint8_t> FileBytes(const std::string& fileName)
 
 } // namespace
 
-bool TQzHexEditorEx::CanCopy() const
+TQzHClipboardController::TQzHClipboardController(TQzHexEditorEx& editor) : editor_(editor) {}
+
+bool TQzHClipboardController::CanCopy() const
 {
-    return DataSize() >= 1 && SelectionLength() >= 1;
+    return editor_.DataSize() >= 1 && editor_.SelectionLength() >= 1;
 }
 
-bool TQzHexEditorEx::CanCut() const
+bool TQzHClipboardController::CanCut() const
 {
-    return CanCopy() && !ReadOnlyView() && !NoSizeChange();
+    return CanCopy() && !editor_.ReadOnlyView() && !editor_.NoSizeChange();
 }
 
-bool TQzHexEditorEx::CopyToClipboard()
+bool TQzHClipboardController::CopyToClipboard()
 {
     if (!CanCopy()) return false;
-    WaitCursorScope waitCursor(*this);
+    WaitCursorScope waitCursor(editor_);
     // The editor's reference goes to the new object before the clipboard may refuse it.
     clipboardObject_ = NewQzHDataObject(SelectionData());
     PutOnClipboard(clipboardObject_.Get());
     return true;
 }
 
-bool TQzHexEditorEx::CutToClipboard()
+bool TQzHClipboardController::CutToClipboard()
 {
     if (!CanCut() || !CopyToClipboard()) return false;
-    WaitCursorScope waitCursor(*this);
-    DeleteSelection("Cut to Clipboard");
+    WaitCursorScope waitCursor(editor_);
+    editor_.DeleteSelection("Cut to Clipboard");
     return true;
 }
 
-std::shared_ptr<TQzHClipboardData> TQzHexEditorEx::SelectionData() const
+std::shared_ptr<TQzHClipboardData> TQzHClipboardController::SelectionData() const
 {
-    return std::make_shared<TQzHClipboardData>(DataPointer() + SelStart(), SelectionLength(),
-                                               ClipboardAsHexText(), SwapNibbles(), FileName());
+    return std::make_shared<TQzHClipboardData>(
+        editor_.DataPointer() + editor_.SelStart(), editor_.SelectionLength(),
+        editor_.ClipboardAsHexText(), editor_.SwapNibbles(), editor_.FileName());
 }
 
-DataObjectRef TQzHexEditorEx::AcceptedClipboardContents()
+DataObjectRef TQzHClipboardController::AcceptedClipboardContents()
 {
-    if (ReadOnlyView() || NoSizeChange()) return {};
+    if (editor_.ReadOnlyView() || editor_.NoSizeChange()) return {};
     try {
         DataObjectRef contents = ClipboardContents();
         DropEffect effect = kDropEffectCopy;
@@ -75,12 +80,12 @@ DataObjectRef TQzHexEditorEx::AcceptedClipboardContents()
     return {};
 }
 
-bool TQzHexEditorEx::CanPaste()
+bool TQzHClipboardController::CanPaste()
 {
     return AcceptedClipboardContents().Get() != nullptr;
 }
 
-bool TQzHexEditorEx::PasteFromClipboard()
+bool TQzHClipboardController::PasteFromClipboard()
 {
     const DataObjectRef contents = AcceptedClipboardContents();
     if (contents.Get() == nullptr) return false;
@@ -88,38 +93,39 @@ bool TQzHexEditorEx::PasteFromClipboard()
     return InsertFromDataObject(contents.Get(), TQzHDataRoute::Paste, effect, Point{});
 }
 
-ClipboardFormat TQzHexEditorEx::FormatSlot(TQzHDataRoute route) const
+ClipboardFormat TQzHClipboardController::FormatSlot(TQzHDataRoute route) const
 {
     return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
 }
 
-ClipboardFormat& TQzHexEditorEx::Slot(TQzHDataRoute route)
+ClipboardFormat& TQzHClipboardController::Slot(TQzHDataRoute route)
 {
     return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
 }
 
-bool TQzHexEditorEx::FindAcceptedFormat(DataObject* data, TQzHDataRoute route, DropEffect& effect)
+bool TQzHClipboardController::FindAcceptedFormat(DataObject* data, TQzHDataRoute route,
+                                                 DropEffect& effect)
 {
     const std::vector<ClipboardFormat> offered =
-        TFormatEnum(data).OfferedOf(AcceptedFormats(SupportsOtherClipFormats()));
+        TFormatEnum(data).OfferedOf(AcceptedFormats(editor_.SupportsOtherClipFormats()));
     if (offered.empty()) return false;
     Slot(route) = offered.front();
     if (Slot(route) == kCfHDrop && effect == kDropEffectMove) effect = kDropEffectLink;
     return true;
 }
 
-bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route, DropEffect& effect,
-                                          Point)
+bool TQzHClipboardController::InsertFromDataObject(DataObject* data, TQzHDataRoute route,
+                                                   DropEffect& effect, Point)
 {
-    WaitCursorScope waitCursor(*this);
+    WaitCursorScope waitCursor(editor_);
     const TFormatEnum offered(data);
     ClipboardFormat& slot = Slot(route);
     bool chosen = slot == QzHClipboardFormats().own || slot == kCfHDrop;
     if (!chosen) {
-        bool hexText = ClipboardAsHexText();
-        chosen = ChooseFormat(Handle(), AcceptedFormats(SupportsOtherClipFormats()), offered,
-                              hexText, slot);
-        SetClipboardAsHexText(hexText);
+        bool hexText = editor_.ClipboardAsHexText();
+        chosen = ChooseFormat(editor_.Handle(), AcceptedFormats(editor_.SupportsOtherClipFormats()),
+                              offered, hexText, slot);
+        editor_.SetClipboardAsHexText(hexText);
     }
     const OfferedFormat* entry = chosen ? offered.FirstOffered(slot) : nullptr;
     const bool inserted =
@@ -129,8 +135,8 @@ bool TQzHexEditorEx::InsertFromDataObject(DataObject* data, TQzHDataRoute route,
     return inserted;
 }
 
-bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry,
-                                    TQzHDataRoute route, DropEffect effect)
+bool TQzHClipboardController::InsertFileList(DataObject* data, const OfferedFormat& entry,
+                                             TQzHDataRoute route, DropEffect effect)
 {
     std::vector<std::string> names;
     if (!ReadOfferedFormat(data, entry,
@@ -150,16 +156,18 @@ bool TQzHexEditorEx::InsertFileList(DataObject* data, const OfferedFormat& entry
     return InsertReceived(bytes, route, effect);
 }
 
-bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, TQzHDataRoute route,
-                                  DropEffect effect)
+bool TQzHClipboardController::InsertMedium(DataObject* data, const OfferedFormat& entry,
+                                           TQzHDataRoute route, DropEffect effect)
 {
     bool inserted = false;
     ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
         const TQzHReceivedBytes received = ConvertReceivedMedium(entry.format, medium);
         if (received.Empty()) return;
         // Pasted text is read as the hex text it spells while the text format carries hex text.
-        if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste && ClipboardAsHexText()) {
-            const std::vector<uint8_t> decoded = HexTextBytes(received.Bytes(), SwapNibbles());
+        if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste &&
+            editor_.ClipboardAsHexText()) {
+            const std::vector<uint8_t> decoded =
+                HexTextBytes(received.Bytes(), editor_.SwapNibbles());
             if (decoded.empty()) return;
             inserted = InsertReceived(decoded, route, effect);
         } else {
@@ -169,21 +177,23 @@ bool TQzHexEditorEx::InsertMedium(DataObject* data, const OfferedFormat& entry, 
     return inserted;
 }
 
-bool TQzHexEditorEx::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                                    DropEffect effect)
+bool TQzHClipboardController::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
+                                             DropEffect effect)
 {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
-    if (route == TQzHDataRoute::Drop) return dropHandler_->InsertDroppedBytes(bytes, effect);
-    ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()), "Paste from Clipboard");
+    if (route == TQzHDataRoute::Drop)
+        return editor_.DropHandler()->InsertDroppedBytes(bytes, effect);
+    editor_.ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()),
+                             "Paste from Clipboard");
     return true;
 }
 
-void TQzHexEditorEx::ReleaseClipboard() noexcept
+void TQzHClipboardController::ReleaseClipboard() noexcept
 {
     try {
         if (!IsOnClipboard(clipboardObject_.Get())) return;
-        if (FlushClipboardAtShutDown())
+        if (editor_.FlushClipboardAtShutDown())
             FlushClipboard();
         else
             ClearClipboard();
