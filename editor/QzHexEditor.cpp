@@ -34,7 +34,7 @@ TCustomQzHexEditor::~TCustomQzHexEditor()
 void TCustomQzHexEditor::HandleCreated()
 {
     CellGrid::HandleCreated();
-    if (fileName_ == kNoDocumentName)
+    if (FileName() == kNoDocumentName)
         NewDocument("Untitled");
     else
         RecalcMetrics(); // measured without a window before: measure again on the real one

@@ -14,15 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/ModifiedByteMap.h"
+#include "editor/Document.h"
 #include "editor/OffsetFormat.h"
 #include "editor/QzHBookmark.h"
 #include "editor/QzHCaret.h"
 #include "editor/QzHColors.h"
 #include "editor/QzHLayout.h"
-#include "editor/QzHMemoryStream.h"
 #include "editor/QzHSelection.h"
-#include "editor/QzHUndoStorage.h"
 #include "editor/Translation.h"
 #include "editor/ViewModel.h"
 #include "editor/input/TQzHInputChain.h"
@@ -68,7 +66,7 @@ struct TQzHSelectionRange {
 class TCustomQzHexEditor : public platform::CellGrid {
 public:
     // The FileName of an editor whose document has not been started yet.
-    static constexpr const char* kNoDocumentName = "---";
+    static constexpr const char* kNoDocumentName = editor::Document::kNoName;
     static constexpr int32_t kBookmarkCount = kQzHBookmarkCount;
 
     TCustomQzHexEditor();
@@ -84,19 +82,21 @@ public:
     // GetOffsetText, or plain upper-case hex when no offset format is set.
     virtual std::string GetPositionText(uint32_t offset) const;
 
-    // ---- Document state.
-    int32_t DataSize() const;
-    const std::string& FileName() const { return fileName_; }
-    bool Modified() const { return modified_; }
-    void SetModified(bool value) { modified_ = value; }
-    bool FileReadOnly() const { return fileReadOnly_; }
+    // ---- Document state. The document holds the bytes, their marks, the undo history and the
+    // file's state; the editor is its view.
+    const editor::Document& Document() const { return document_; }
+    int32_t DataSize() const { return document_.Size(); }
+    const std::string& FileName() const { return document_.FileName(); }
+    bool Modified() const { return document_.Modified(); }
+    void SetModified(bool value) { document_.SetModified(value); }
+    bool FileReadOnly() const { return document_.ReadOnly(); }
     bool SwapNibbles() const { return swapNibbles_ != 0; }
     void SetSwapNibbles(bool value);
     // Modified and (there is data, or a file named FileName exists).
     bool HasUnsavedChanges() const;
     // The first data byte; null when DataSize is 0. Valid until the next change of the data.
-    uint8_t* DataPointer();
-    const uint8_t* DataPointer() const;
+    uint8_t* DataPointer() { return document_.Data(); }
+    const uint8_t* DataPointer() const { return document_.Data(); }
 
     // Modified-byte map. IsByteModified is false for every byte while InsertMode is on;
     // SetByteModified clears the whole map first while InsertMode is on.
@@ -274,12 +274,21 @@ public:
     // Primitives: no guards, no undo step, no Changed. GetByte and SetByte raise EQzHException
     // "Invalid memory index" for an offset outside the data; the others expect their ranges inside
     // it (an insertion offset of at most DataSize).
-    uint8_t GetByte(int32_t offset) const;
-    void SetByte(int32_t offset, uint8_t value);
-    void ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const;
-    void WriteBytes(const uint8_t* source, int32_t offset, int32_t count);
+    uint8_t GetByte(int32_t offset) const { return document_.GetByte(offset); }
+    void SetByte(int32_t offset, uint8_t value) { document_.SetByte(offset, value); }
+    void ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
+    {
+        document_.ReadBytes(dest, offset, count);
+    }
+    void WriteBytes(const uint8_t* source, int32_t offset, int32_t count)
+    {
+        document_.WriteBytes(source, offset, count);
+    }
     // The ranges may overlap.
-    void MoveBytes(int32_t from, int32_t to, int32_t count);
+    void MoveBytes(int32_t from, int32_t to, int32_t count)
+    {
+        document_.MoveBytes(from, to, count);
+    }
     // Growing past 2147483647 bytes, or out of memory, raises std::bad_alloc before anything
     // changes.
     void InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset);
@@ -300,13 +309,12 @@ public:
     void ClearUndo();
     bool CanUndo() const;
     bool CanRedo() const;
-    const std::string& UndoDescription() const { return undoStorage_.UndoDescription(); }
-    const std::string& RedoDescription() const { return undoStorage_.RedoDescription(); }
+    const std::string& UndoDescription() const { return document_.UndoStorage().UndoDescription(); }
+    const std::string& RedoDescription() const { return document_.UndoStorage().RedoDescription(); }
     // The bound, in bytes, of the undo history; 0 or less: none. Older steps are dropped to keep
     // it before each new one is recorded.
-    int32_t MaxUndo() const { return maxUndo_; }
-    void SetMaxUndo(int32_t value) { maxUndo_ = value; }
-    const TQzHUndoStorage& UndoStorage() const { return undoStorage_; }
+    int32_t MaxUndo() const { return document_.MaxUndo(); }
+    void SetMaxUndo(int32_t value) { document_.SetMaxUndo(value); }
 
     TQzHNotifyEvent OnChange;
     TQzHProgressEvent OnLoadSaveProgress;
@@ -421,20 +429,15 @@ private:
     TQzHTypingKeys* typingKeys_ = nullptr;
 
 protected:
-    TQzHMemoryStream& DataBuffer() { return dataBuffer_; }
-    ModifiedByteMap& ModifiedBytes() { return modifiedBytes_; }
-    // Every change of the buffer's size calls this, so that DataSize reads the buffer again.
-    void InvalidateDataSize() { cachedDataSize_ = -1; }
-
     void MoveCaretToFirstHexCell();
     void ClearSelectionExtension() { selection_.SetExtension(false); }
 
 private:
-    friend void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
-                                 TQzHProgressKind kind);
-
-    // Copies the whole of stream into the buffer, which has been emptied.
-    void CopyStreamIntoBuffer(TQzHStream& stream);
+    // The document's progress for a transfer of kind, reported as the file name.
+    editor::TransferProgress ProgressFor(TQzHProgressKind kind, std::string fileName);
+    // LoadFromStream and SaveToStream, their progress reporting fileName.
+    void LoadFrom(TQzHStream& stream, const std::string& fileName);
+    void SaveTo(TQzHStream& stream, const std::string& fileName);
     // Writing AsHex: the decoded bytes replace the whole data.
     void ReplaceAllWith(const uint8_t* bytes, int32_t count);
     // The document state after a load, also after a failed one.
@@ -451,18 +454,10 @@ private:
     // Invalidates the rows between the old and new start and between the old and new end.
     void InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd);
 
-    // -1: DataSize reads the size from dataBuffer_.
-    mutable int32_t cachedDataSize_ = -1;
-    TQzHMemoryStream dataBuffer_;
+    editor::Document document_;
     // 0 or 1: painting uses the number as a digit-cell index.
     int32_t swapNibbles_ = 0;
-    bool fileReadOnly_ = true;
-    std::string fileName_ = kNoDocumentName;
-    ModifiedByteMap modifiedBytes_;
-    bool modified_ = false;
     std::vector<platform::CursorId> waitCursors_;
-    // The name that progress events report while LoadFromFile or SaveToFile runs; else empty.
-    std::string progressFileName_;
 
     TQzHLayout layout_;
     TOffsetFormatRecord offsetFormat_;
@@ -492,16 +487,6 @@ private:
 
     // Editing and undo internals.
 
-    // "Invalid memory index" unless offset .. offset + count lies inside the data.
-    void CheckDataRange(int32_t offset, int32_t count) const;
-    // "Invalid memory index" for an insertion outside 0 .. DataSize or without its bytes.
-    void CheckInsertion(const uint8_t* buffer, int32_t size, int32_t offset) const;
-    // InsertBytes without writing: grows the data by size and moves the bytes from offset on
-    // behind the gap. Raises before changing anything when the data cannot grow.
-    void OpenGap(int32_t offset, int32_t size);
-    // InsertBytes for a change already recorded: when the data cannot grow, the step is taken back
-    // and Modified restored, so that no Undo acts on a change that never happened.
-    void InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset, bool wasModified);
     void PlaceCaretAfterRemoval(int32_t col, int32_t row);
     // Under NoSizeChange: cuts size to the selection's length, or the selection to size bytes from
     // its lower end. No bytes leave the selection as it is (PrepareChange refuses the change):
@@ -526,19 +511,9 @@ private:
     void FinishRevert(const TQzHUndoRecord& record);
     void ApplyRedoData(const TQzHRedoStep& step);
     void RestoreRedoState(const TQzHRedoStep& step);
-
-    int32_t maxUndo_ = 1048576;
-    TQzHUndoStorage undoStorage_;
 };
 
 // True when the file exists and can be opened for reading. readOnly is true unless the file can
 // also be opened for reading and writing with no sharing. On false, the system's last error
 // tells why.
 bool CheckFileAccess(const std::string& fileName, bool& readOnly);
-
-// Copies source, from its position to its end, to dest in chunks of 61440 bytes. Before a chunk,
-// when the rounded percentage has changed or the chunk is the last, calls the editor's
-// OnLoadSaveProgress (with 100 for the last chunk); a handler that sets cancel stops the copy with
-// EQzHException "Operation Cancelled".
-void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
-                      TQzHProgressKind kind);

@@ -1,5 +1,5 @@
-// TCustomQzHexEditor: the data core's document state, file and stream I/O, and hex text.
-#include <algorithm>
+// TCustomQzHexEditor: the document's state as the editor shows it, file and stream I/O, and hex
+// text.
 #include <limits>
 #include <memory>
 #include <utility>
@@ -12,73 +12,6 @@
 #include "editor/WaitCursorScope.h"
 #include "platform/FileSystem.h"
 
-namespace {
-
-constexpr int32_t kTransferChunkSize = 0xF000;
-constexpr uint8_t kNoPercentYet = 255;
-
-// done / total as a percentage rounded to the nearest integer, halves to even. In 64 bits:
-// done * 100 overflows 32 bits for transfers past 21 MB.
-uint8_t RoundedPercent(int32_t done, int32_t total)
-{
-    const int64_t scaled = static_cast<int64_t>(done) * 100;
-    const int64_t quotient = scaled / total;
-    const int64_t twiceRemainder = (scaled % total) * 2;
-    const bool roundUp = twiceRemainder > total || (twiceRemainder == total && quotient % 2 != 0);
-    return static_cast<uint8_t>(quotient + (roundUp ? 1 : 0));
-}
-
-// Sets a string for its lifetime and empties it afterwards.
-class TemporaryName {
-public:
-    TemporaryName(std::string& target, const std::string& value) : target_(target)
-    {
-        target_ = value;
-    }
-    ~TemporaryName() { target_.clear(); }
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-
-private:
-    std::string& target_;
-};
-
-// Copies chunks from source to dest. When one side is a memory stream with room for the chunk,
-// the other side reads into or writes from its block directly, so a file is not copied a
-// second time through a chunk buffer; otherwise the chunk goes through one reused buffer.
-class ChunkTransfer {
-public:
-    ChunkTransfer(TQzHStream& source, TQzHStream& dest)
-        : source_(source), dest_(dest), memorySource_(dynamic_cast<TQzHMemoryStream*>(&source)),
-          memoryDest_(dynamic_cast<TQzHMemoryStream*>(&dest))
-    {
-    }
-
-    void Copy(int32_t chunk)
-    {
-        if (memoryDest_ != nullptr && memoryDest_->Size() - memoryDest_->Position() >= chunk) {
-            source_.ReadBuffer(memoryDest_->Memory() + memoryDest_->Position(), chunk);
-            memoryDest_->Seek(chunk, soCurrent);
-        } else if (memorySource_ != nullptr) {
-            dest_.WriteBuffer(memorySource_->Memory() + memorySource_->Position(), chunk);
-            memorySource_->Seek(chunk, soCurrent);
-        } else {
-            if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kTransferChunkSize);
-            source_.ReadBuffer(buffer_.get(), chunk);
-            dest_.WriteBuffer(buffer_.get(), chunk);
-        }
-    }
-
-private:
-    TQzHStream& source_;
-    TQzHStream& dest_;
-    TQzHMemoryStream* memorySource_;
-    TQzHMemoryStream* memoryDest_;
-    std::unique_ptr<uint8_t[]> buffer_;
-};
-
-} // namespace
-
 void TCustomQzHexEditor::Changed()
 {
     if (OnChange) {
@@ -88,17 +21,9 @@ void TCustomQzHexEditor::Changed()
 
 void TCustomQzHexEditor::PrepareOverwrite()
 {
-    if (fileReadOnly_) {
-        throw EFOpenError(FormatMessageText("Cannot save readonly file %s.", {fileName_}));
+    if (FileReadOnly()) {
+        throw EFOpenError(FormatMessageText("Cannot save readonly file %s.", {FileName()}));
     }
-}
-
-int32_t TCustomQzHexEditor::DataSize() const
-{
-    if (cachedDataSize_ < 0) {
-        cachedDataSize_ = dataBuffer_.Size();
-    }
-    return cachedDataSize_;
 }
 
 void TCustomQzHexEditor::SetSwapNibbles(bool value)
@@ -112,30 +37,21 @@ void TCustomQzHexEditor::SetSwapNibbles(bool value)
 
 bool TCustomQzHexEditor::HasUnsavedChanges() const
 {
-    return modified_ && (DataSize() > 0 || platform::FileExists(fileName_));
-}
-
-uint8_t* TCustomQzHexEditor::DataPointer()
-{
-    return DataSize() > 0 ? dataBuffer_.Memory() : nullptr;
-}
-
-const uint8_t* TCustomQzHexEditor::DataPointer() const
-{
-    return DataSize() > 0 ? dataBuffer_.Memory() : nullptr;
+    return Modified() && (DataSize() > 0 || platform::FileExists(FileName()));
 }
 
 bool TCustomQzHexEditor::IsByteModified(int32_t offset) const
 {
-    return !InsertMode() && modifiedBytes_.Get(offset);
+    return !InsertMode() && document_.ModifiedBytes().Get(offset);
 }
 
 void TCustomQzHexEditor::SetByteModified(int32_t offset, bool value)
 {
+    ModifiedByteMap& marks = document_.ModifiedBytes();
     if (InsertMode()) {
-        modifiedBytes_.Clear();
+        marks.Clear();
     }
-    modifiedBytes_.Set(offset, value);
+    marks.Set(offset, value);
 }
 
 bool CheckFileAccess(const std::string& fileName, bool& readOnly)
@@ -152,7 +68,7 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
 {
     bool readOnly = true;
     const bool accessible = CheckFileAccess(fileName, readOnly);
-    fileReadOnly_ = readOnly;
+    document_.SetReadOnly(readOnly);
     if (!accessible) {
         throw EFOpenError(FormatMessageText("Cannot open %s.\r\n(%s.)",
                                             {fileName, platform::LastSystemErrorText()}));
@@ -160,25 +76,27 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
     try {
         // Opening also refuses a file past the size limit.
         TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
-        TemporaryName progressName(progressFileName_, fileName);
-        LoadFromStream(file);
+        LoadFrom(file, fileName);
     } catch (...) {
         // After any failed load the document is read-only, as after a failed access check: the
         // buffer may hold part of another file under the old FileName, which must not be saved
         // over that name's file.
-        fileReadOnly_ = true;
+        document_.SetReadOnly(true);
         throw;
     }
-    fileName_ = fileName;
+    document_.SetFileName(fileName);
 }
 
 void TCustomQzHexEditor::LoadFromStream(TQzHStream& stream)
 {
-    dataBuffer_.Clear();
-    InvalidateDataSize();
+    LoadFrom(stream, FileName());
+}
+
+void TCustomQzHexEditor::LoadFrom(TQzHStream& stream, const std::string& fileName)
+{
     WaitCursorScope waitCursor(*this);
     try {
-        CopyStreamIntoBuffer(stream);
+        document_.Load(stream, ProgressFor(pkLoad, fileName));
     } catch (...) {
         FinishLoad();
         throw;
@@ -186,22 +104,21 @@ void TCustomQzHexEditor::LoadFromStream(TQzHStream& stream)
     FinishLoad();
 }
 
-void TCustomQzHexEditor::CopyStreamIntoBuffer(TQzHStream& stream)
+editor::TransferProgress TCustomQzHexEditor::ProgressFor(TQzHProgressKind kind,
+                                                         std::string fileName)
 {
-    stream.SetPosition(0);
-    dataBuffer_.SetSize(stream.Size());
-    InvalidateDataSize();
-    dataBuffer_.SetPosition(0);
-    CopyWithProgress(*this, stream, dataBuffer_, pkLoad);
-    dataBuffer_.SetPosition(0);
+    // The name is a copy: the handler may change the editor's names while the transfer runs.
+    return [this, kind, name = std::move(fileName)](uint8_t percent, bool& cancel) {
+        if (OnLoadSaveProgress) OnLoadSaveProgress(*this, kind, name, percent, cancel);
+    };
 }
 
 void TCustomQzHexEditor::FinishLoad()
 {
     ClearUndo();
-    modifiedBytes_.Clear();
+    document_.ModifiedBytes().Clear();
     RecalcGrid();
-    modified_ = false;
+    document_.SetModified(false);
     // Also clears the selection-extension flag. A move into empty data cancels nothing itself.
     CancelSelection(false);
     MoveCaretToFirstHexCell();
@@ -210,38 +127,32 @@ void TCustomQzHexEditor::FinishLoad()
 
 void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurrent)
 {
-    if (fileName == fileName_) {
+    if (fileName == FileName()) {
         PrepareOverwrite();
     }
     // Written beside the file and put in its place only when complete: a save that fails or is
     // cancelled leaves the file as it was.
     ReplacementFile replacement(fileName);
     TQzHFileStream file(replacement.TakeOutput(), fileName);
-    {
-        TemporaryName progressName(progressFileName_, fileName);
-        SaveToStream(file);
-    }
+    SaveTo(file, fileName);
     // Closing reports a late write failure before the document could count as saved.
     file.Close();
     replacement.Commit();
     if (makeCurrent) {
-        modifiedBytes_.Clear();
-        modified_ = false;
-        fileReadOnly_ = false;
-        fileName_ = fileName;
-        dataBuffer_.SetPosition(0);
-        ClearUndo();
+        document_.MarkSavedAs(fileName);
     }
 }
 
 void TCustomQzHexEditor::SaveToStream(TQzHStream& stream)
 {
+    SaveTo(stream, FileName());
+}
+
+void TCustomQzHexEditor::SaveTo(TQzHStream& stream, const std::string& fileName)
+{
     WaitCursorScope waitCursor(*this);
     try {
-        dataBuffer_.SetPosition(0);
-        stream.SetSize(DataSize());
-        stream.SetPosition(0);
-        CopyWithProgress(*this, dataBuffer_, stream, pkSave);
+        document_.Save(stream, ProgressFor(pkSave, fileName));
     } catch (...) {
         Invalidate();
         throw;
@@ -249,49 +160,15 @@ void TCustomQzHexEditor::SaveToStream(TQzHStream& stream)
     Invalidate();
 }
 
-void CopyWithProgress(TCustomQzHexEditor& editor, TQzHStream& source, TQzHStream& dest,
-                      TQzHProgressKind kind)
-{
-    const int32_t total = source.Size() - source.Position();
-    if (total <= 0) {
-        return;
-    }
-    // A copy: the handler may change the editor's names while the transfer runs.
-    const std::string name =
-        editor.progressFileName_.empty() ? editor.fileName_ : editor.progressFileName_;
-    ChunkTransfer transfer(source, dest);
-    bool cancel = false;
-    uint8_t last = kNoPercentYet;
-    for (int32_t remaining = total; remaining > 0;) {
-        const bool lastChunk = remaining <= kTransferChunkSize;
-        const uint8_t percent = RoundedPercent(total - remaining, total);
-        if (percent != last || lastChunk) {
-            last = lastChunk ? 100 : percent;
-            if (editor.OnLoadSaveProgress) {
-                editor.OnLoadSaveProgress(editor, kind, name, last, cancel);
-                if (cancel) {
-                    throw EQzHException("Operation Cancelled");
-                }
-            }
-        }
-        const int32_t chunk = std::min(remaining, kTransferChunkSize);
-        transfer.Copy(chunk);
-        remaining -= chunk;
-    }
-}
-
 void TCustomQzHexEditor::NewDocument(const std::string& title)
 {
     std::string name = title.empty() ? "Untitled" : title;
-    dataBuffer_.Clear();
-    InvalidateDataSize();
-    fileName_ = std::move(name);
-    ClearUndo();
+    document_.Clear();
+    document_.SetFileName(std::move(name));
     CancelSelection(false);
-    modifiedBytes_.Clear();
     RecalcGrid();
-    modified_ = false;
-    fileReadOnly_ = true;
+    document_.SetModified(false);
+    document_.SetReadOnly(true);
     MoveCaretToFirstHexCell();
     Changed();
 }
@@ -304,7 +181,7 @@ std::string TCustomQzHexEditor::AsHex() const
     }
     // BytesToHexText's terminating NUL lands on the string's own terminator.
     std::string text(static_cast<size_t>(size) * 2, '\0');
-    BytesToHexText(dataBuffer_.Memory(), size, text.data(), SwapNibbles());
+    BytesToHexText(DataPointer(), size, text.data(), SwapNibbles());
     return text;
 }
 

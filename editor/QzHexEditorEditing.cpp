@@ -1,10 +1,7 @@
 // TCustomQzHexEditor: the editing operations, which apply the guards and record an undo step
 // before they change the data, and the primitives beneath them, which record nothing.
 #include <algorithm>
-#include <cstring>
-#include <limits>
 
-#include "editor/QzHExceptions.h"
 #include "editor/QzHexEditor.h"
 
 namespace {
@@ -34,14 +31,15 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
     bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
     if (allowed && noSizeChange_ && ChangesSize(kind, count, replacedCount)) allowed = false;
     // On empty data a group step is admitted only over steps that exist.
-    if (!allowed && kind == ukMultipleModification) allowed = count <= undoStorage_.Count();
+    if (!allowed && kind == ukMultipleModification)
+        allowed = count <= document_.UndoStorage().Count();
     if (!allowed) return false;
-    undoStorage_.AddStep(kind, offset, count, replacedCount, description,
-                         StepSnapshot(kind, offset, count, replacedCount));
+    document_.UndoStorage().AddStep(kind, offset, count, replacedCount, description,
+                                    StepSnapshot(kind, offset, count, replacedCount));
     // The bookmarks behind a removed range move down with it; the other kinds' operations move
     // theirs themselves.
     if (kind == ukRemoveData) AdjustBookmarks(offset + count, -count);
-    modified_ = true;
+    document_.SetModified(true);
     return true;
 }
 
@@ -49,7 +47,7 @@ TQzHStepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t off
                                                   int32_t replacedCount) const
 {
     const int32_t copied = TQzHUndoStorage::CopiedCount(kind, count, replacedCount);
-    CheckDataRange(offset, copied);
+    document_.CheckRange(offset, copied);
     TQzHStepSnapshot snapshot;
     snapshot.stateFlags = CaretStateFlags();
     snapshot.caretOffset = OffsetAtCell(Col(), Row()).offset;
@@ -60,7 +58,7 @@ TQzHStepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t off
                             (kind == ukMultipleModification && IsByteModified(0));
     snapshot.bytes = copied > 0 ? DataPointer() + offset : nullptr;
     snapshot.bookmarks = bookmarks_.Entries();
-    snapshot.maxUndo = maxUndo_;
+    snapshot.maxUndo = MaxUndo();
     return snapshot;
 }
 
@@ -69,7 +67,7 @@ void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t 
 {
     if (oldValue == newValue || !PrepareChange(ukChangeByte, offset, 1, 0, description)) return;
     SetByte(offset, newValue);
-    if (!InsertMode()) modifiedBytes_.Set(offset, true);
+    if (!InsertMode()) document_.ModifiedBytes().Set(offset, true);
     const int32_t inRow = offset % BytesPerRow();
     InvalidateCell(2 * inRow + 2, row);
     InvalidateCell(2 * inRow + 3, row);
@@ -89,7 +87,7 @@ TQzHSelectionRange TCustomQzHexEditor::GetSelectionRange()
         range.end = range.start + 1;
         range.cell = CurrentCell();
     }
-    modifiedBytes_.TruncateTo(range.start);
+    document_.ModifiedBytes().TruncateTo(range.start);
     return range;
 }
 
@@ -112,12 +110,13 @@ void TCustomQzHexEditor::DeleteSelection(std::string_view description)
 void TCustomQzHexEditor::InsertBuffer(const uint8_t* buffer, int32_t size, int32_t offset,
                                       std::string_view description)
 {
-    CheckInsertion(buffer, size, offset);
-    const bool wasModified = modified_;
+    document_.CheckInsertion(buffer, size, offset);
+    const bool wasModified = Modified();
     if (!PrepareChange(ukInsertBuffer, offset, size, 0, description)) return;
-    InsertRecordedBytes(buffer, size, offset, wasModified);
+    document_.InsertRecordedBytes(buffer, size, offset, wasModified);
+    RecalcGrid();
     AdjustBookmarks(offset, size);
-    modifiedBytes_.TruncateTo(offset);
+    document_.ModifiedBytes().TruncateTo(offset);
     if (Enabled() && size > 0) {
         const int32_t last = offset + size - 1;
         const platform::GridCoord cell = CellAtOffset(last, InCharPane());
@@ -133,10 +132,11 @@ void TCustomQzHexEditor::AppendBuffer(const uint8_t* buffer, int32_t size,
 {
     if (buffer == nullptr || size <= 0) return;
     const int32_t old = DataSize();
-    const bool wasModified = modified_;
+    const bool wasModified = Modified();
     if (!PrepareChange(ukAppendBuffer, old, size, 0, description)) return;
-    modifiedBytes_.TruncateTo(old);
-    InsertRecordedBytes(buffer, size, old, wasModified);
+    document_.ModifiedBytes().TruncateTo(old);
+    document_.InsertRecordedBytes(buffer, size, old, wasModified);
+    RecalcGrid();
     const platform::GridCoord cell = CellAtOffset(old, InCharPane());
     MoveCurrentCell(cell.col, cell.row);
     StoreSelection(old, old, old + size - 1);
@@ -152,19 +152,20 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
         InsertBuffer(buffer, size, SelectionStart(), description);
         return;
     }
-    CheckInsertion(buffer, size, SelStart());
+    document_.CheckInsertion(buffer, size, SelStart());
     if (noSizeChange_) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
-    const bool wasModified = modified_;
+    const bool wasModified = Modified();
     if (!PrepareChange(ukReplaceSelection, SelStart(), size, replaced, description)) return;
     const TQzHSelectionRange range = GetSelectionRange();
     // The new bytes go in behind the old ones before those are removed, so that running out of
     // memory leaves the data as it was.
-    InsertRecordedBytes(buffer, size, range.end, wasModified);
+    document_.InsertRecordedBytes(buffer, size, range.end, wasModified);
+    RecalcGrid();
     RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
     AdjustBookmarks(range.start + replaced, size - replaced);
     ClearBookmarksBeyondData();
-    modifiedBytes_.TruncateTo(range.start);
+    document_.ModifiedBytes().TruncateTo(range.start);
     if (size > 0) {
         const int32_t last = range.start + size - 1;
         const platform::GridCoord cell = CellAtOffset(last, inCharPane);
@@ -192,67 +193,9 @@ bool TCustomQzHexEditor::GroupUndoSteps(int32_t count, std::string_view descript
     return PrepareChange(ukMultipleModification, 0, count, 0, description);
 }
 
-void TCustomQzHexEditor::CheckDataRange(int32_t offset, int32_t count) const
-{
-    if (offset < 0 || count < 0 || static_cast<int64_t>(offset) + count > DataSize())
-        throw EQzHException("Invalid memory index");
-}
-
-void TCustomQzHexEditor::CheckInsertion(const uint8_t* buffer, int32_t size, int32_t offset) const
-{
-    if (size < 0 || (size > 0 && buffer == nullptr)) throw EQzHException("Invalid memory index");
-    CheckDataRange(offset, 0);
-}
-
-uint8_t TCustomQzHexEditor::GetByte(int32_t offset) const
-{
-    CheckDataRange(offset, 1);
-    return dataBuffer_.Memory()[offset];
-}
-
-void TCustomQzHexEditor::SetByte(int32_t offset, uint8_t value)
-{
-    CheckDataRange(offset, 1);
-    dataBuffer_.Memory()[offset] = value;
-    InvalidateDataSize();
-}
-
-void TCustomQzHexEditor::ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
-{
-    if (count > 0) std::memcpy(dest, dataBuffer_.Memory() + offset, static_cast<size_t>(count));
-}
-
-void TCustomQzHexEditor::WriteBytes(const uint8_t* source, int32_t offset, int32_t count)
-{
-    if (count > 0) std::memcpy(dataBuffer_.Memory() + offset, source, static_cast<size_t>(count));
-}
-
-void TCustomQzHexEditor::MoveBytes(int32_t from, int32_t to, int32_t count)
-{
-    if (count > 0) {
-        uint8_t* const data = dataBuffer_.Memory();
-        std::memmove(data + to, data + from, static_cast<size_t>(count));
-    }
-}
-
-void TCustomQzHexEditor::OpenGap(int32_t offset, int32_t size)
-{
-    const int32_t old = DataSize();
-    if (static_cast<int64_t>(old) + size > std::numeric_limits<int32_t>::max())
-        throw EStreamTooLarge();
-    if (old == 0) {
-        dataBuffer_.SetPosition(0);
-        modifiedBytes_.Clear();
-    }
-    dataBuffer_.SetSize(old + size);
-    InvalidateDataSize();
-    if (offset < old) MoveBytes(offset, offset + size, old - offset);
-}
-
 void TCustomQzHexEditor::InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset)
 {
-    OpenGap(offset, size);
-    WriteBytes(buffer, offset, size);
+    document_.InsertBytes(buffer, size, offset);
     RecalcGrid();
 }
 
@@ -261,28 +204,9 @@ void TCustomQzHexEditor::AppendBytes(const uint8_t* buffer, int32_t size)
     InsertBytes(buffer, size, DataSize());
 }
 
-void TCustomQzHexEditor::InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset,
-                                             bool wasModified)
-{
-    try {
-        OpenGap(offset, size);
-    } catch (...) {
-        undoStorage_.DiscardNewest();
-        modified_ = wasModified;
-        throw;
-    }
-    WriteBytes(buffer, offset, size);
-    RecalcGrid();
-}
-
 void TCustomQzHexEditor::RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row)
 {
-    const int32_t size = DataSize();
-    end = std::clamp(end, 0, size);
-    start = std::clamp(start, 0, end);
-    if (end < size) MoveBytes(end, start, size - end);
-    dataBuffer_.SetSize(size - (end - start));
-    InvalidateDataSize();
+    document_.RemoveBytes(start, end);
     PlaceCaretAfterRemoval(col, row);
     RecalcGrid();
     CancelSelection(false);

@@ -72,13 +72,11 @@ std::string TCustomQzHexEditor::GetPositionText(uint32_t offset) const
 
 void TCustomQzHexEditor::RecalcGrid()
 {
-    InvalidateDataSize();
     SetRowCount(layout_.RequiredRowCount(DataSize(), InsertMode()));
     SetColCount(layout_.ColumnCount());
     SetFixedCols(2);
     SetFixedRows(2);
-    if (modifiedBytes_.Size() > DataSize()) modifiedBytes_.TruncateTo(DataSize());
-    InvalidateDataSize();
+    document_.ModifiedBytes().TruncateTo(DataSize());
     RecalcMetrics();
 }
 

@@ -22,7 +22,7 @@ editor::ViewModel TCustomQzHexEditor::View() const
         .caretCell = CurrentCell(),
         .data = DataPointer(),
         .dataSize = DataSize(),
-        .modifiedBytes = modifiedBytes_,
+        .modifiedBytes = document_.ModifiedBytes(),
         .marksChangedBytes = !InsertMode(),
         .selection = selection_,
         .bookmarks = bookmarks_.Entries(),

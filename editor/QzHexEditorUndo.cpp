@@ -6,17 +6,17 @@
 
 void TCustomQzHexEditor::ClearUndo()
 {
-    undoStorage_.Reset(false);
+    document_.UndoStorage().Reset(false);
 }
 
 bool TCustomQzHexEditor::CanUndo() const
 {
-    return undoStorage_.Count() > 0 && undoStorage_.Size() > 0;
+    return document_.UndoStorage().Count() > 0 && document_.UndoStorage().Size() > 0;
 }
 
 bool TCustomQzHexEditor::CanRedo() const
 {
-    return undoStorage_.HasRedoStep();
+    return document_.UndoStorage().HasRedoStep();
 }
 
 uint16_t TCustomQzHexEditor::CaretStateFlags() const
@@ -28,7 +28,7 @@ uint16_t TCustomQzHexEditor::CaretStateFlags() const
         flags |= kUndoCharPane;
     else if (Col() != CellAtOffset(cell.offset, false).col)
         flags |= kUndoSecondDigit;
-    if (modified_) flags |= kUndoModified;
+    if (Modified()) flags |= kUndoModified;
     if (insertMode_) flags |= kUndoInsertMode;
     return flags;
 }
@@ -36,12 +36,12 @@ uint16_t TCustomQzHexEditor::CaretStateFlags() const
 void TCustomQzHexEditor::Undo()
 {
     if (!CanUndo()) {
-        undoStorage_.Reset(true);
+        document_.UndoStorage().Reset(true);
         return;
     }
-    const std::optional<TQzHUndoRecord> newest = undoStorage_.NewestRecord();
+    const std::optional<TQzHUndoRecord> newest = document_.UndoStorage().NewestRecord();
     if (!newest) {
-        undoStorage_.Reset(false);
+        document_.UndoStorage().Reset(false);
         return;
     }
     const TQzHUndoRecord record = *newest;
@@ -51,18 +51,17 @@ void TCustomQzHexEditor::Undo()
     }
     if (!record.kind || *record.kind > ukAppendBuffer) {
         // Nothing to revert; dropped so that it cannot block the steps below it.
-        undoStorage_.PopNewest({}, nullptr);
-        undoStorage_.ClearRedo();
+        document_.UndoStorage().PopNewest({}, nullptr);
+        document_.UndoStorage().ClearRedo();
         return;
     }
     // Everything that needs memory is made before the data changes: a failure then leaves the
     // history and the data as they were.
     std::unique_ptr<TQzHRedoStep> redoStep = BuildRedoStep(record);
-    std::vector<uint8_t> undoneCopy = undoStorage_.CopyNewestRecord();
-    const TQzHBookmarks bookmarksBefore = *undoStorage_.NewestBookmarks();
+    std::vector<uint8_t> undoneCopy = document_.UndoStorage().CopyNewestRecord();
+    const TQzHBookmarks bookmarksBefore = *document_.UndoStorage().NewestBookmarks();
     RevertData(record);
-    undoStorage_.PopNewest(std::move(undoneCopy), std::move(redoStep));
-    InvalidateDataSize();
+    document_.UndoStorage().PopNewest(std::move(undoneCopy), std::move(redoStep));
     RestoreRecordedState(record);
     // Kept beside the record: the data change alone cannot tell where a bookmark inside a
     // removed or replaced range stood, nor whether one was cleared.
@@ -73,10 +72,10 @@ void TCustomQzHexEditor::Undo()
 
 void TCustomQzHexEditor::UndoGroup(int32_t count)
 {
-    undoStorage_.PopNewest({}, nullptr);
+    document_.UndoStorage().PopNewest({}, nullptr);
     for (int32_t i = 0; i < count && CanUndo(); ++i) Undo();
     // A group is undone whole and cannot be redone.
-    undoStorage_.ClearRedo();
+    document_.UndoStorage().ClearRedo();
 }
 
 std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRecord& record) const
@@ -98,7 +97,7 @@ std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRe
         break;
     }
     // Also the check that the record fits the data it is about to change.
-    CheckDataRange(p, dataCount);
+    document_.CheckRange(p, dataCount);
 
     auto step = std::make_unique<TQzHRedoStep>();
     step->kind = *record.kind;
@@ -138,7 +137,7 @@ void TCustomQzHexEditor::RevertData(const TQzHUndoRecord& record)
     case ukAppendBuffer:
         // The caret leaves the appended bytes' rows before they go.
         MoveCurrentCell(2, Row());
-        dataBuffer_.SetSize(p);
+        document_.Truncate(p);
         RecalcGrid();
         break;
     default:
@@ -152,7 +151,7 @@ void TCustomQzHexEditor::RestoreRecordedState(const TQzHUndoRecord& record)
     // stood, exists.
     SetInsertMode((record.flags & kUndoInsertMode) != 0);
     MoveCaretToRecordedCell(record.flags, record.caretOffset);
-    modified_ = (record.flags & kUndoModified) != 0;
+    SetModified((record.flags & kUndoModified) != 0);
     const int32_t oldStart = SelStart(), oldEnd = SelEnd();
     if ((record.flags & kUndoSelection) != 0) {
         const TQzHSelectionState& selection = record.selection;
@@ -181,25 +180,25 @@ void TCustomQzHexEditor::FinishRevert(const TQzHUndoRecord& record)
         InvalidateRange(p, p);
         return;
     }
-    modifiedBytes_.TruncateTo(p);
+    document_.ModifiedBytes().TruncateTo(p);
     Invalidate();
 }
 
 void TCustomQzHexEditor::Redo()
 {
-    const TQzHRedoStep* step = undoStorage_.RedoStep();
+    const TQzHRedoStep* step = document_.UndoStorage().RedoStep();
     if (step == nullptr) return;
     // The undone record goes back on the stack first: when the stream cannot grow, nothing has
     // changed yet.
-    const bool restored = undoStorage_.RestoreUndoneCopy();
+    const bool restored = document_.UndoStorage().RestoreUndoneCopy();
     try {
         ApplyRedoData(*step);
     } catch (...) {
-        if (restored) undoStorage_.DiscardNewest();
+        if (restored) document_.UndoStorage().DiscardNewest();
         throw;
     }
     RestoreRedoState(*step);
-    undoStorage_.FinishRedo();
+    document_.UndoStorage().FinishRedo();
     Invalidate();
     Changed();
 }
@@ -234,10 +233,10 @@ void TCustomQzHexEditor::RestoreRedoState(const TQzHRedoStep& step)
     bookmarks_.Restore(step.bookmarks);
     SetInsertMode((step.flags & kUndoInsertMode) != 0);
     MoveCaretToRecordedCell(step.flags, step.caretOffset);
-    modified_ = (step.flags & kUndoModified) != 0;
+    SetModified((step.flags & kUndoModified) != 0);
     StoreSelection(step.selection.anchor, step.selection.start, step.selection.end);
     SetTranslation(step.translation);
     SetByteModified(step.offset, (step.flags & kUndoByteModified) != 0);
     // The bytes from the step's offset on moved: their marks no longer line up.
-    if (step.kind != ukChangeByte) modifiedBytes_.TruncateTo(step.offset);
+    if (step.kind != ukChangeByte) document_.ModifiedBytes().TruncateTo(step.offset);
 }

@@ -29,7 +29,7 @@ inline Bytes Pattern(int32_t count, uint8_t seed = 0)
 
 inline Bytes UndoBytes(const TCustomQzHexEditor& editor)
 {
-    const TQzHUndoStorage& storage = editor.UndoStorage();
+    const TQzHUndoStorage& storage = editor.Document().UndoStorage();
     const uint8_t* data = storage.Memory();
     return data == nullptr ? Bytes() : Bytes(data, data + storage.Size());
 }

@@ -113,7 +113,7 @@ TEST_F(EditingTest, PrepareChangeAdmitsOnlyWhatTheGuardsAllow)
         const int32_t offset = c.kind == ukAppendBuffer ? c.size : 0;
         EXPECT_EQ(editor.PrepareChange(c.kind, offset, c.count, c.replaced), c.allowed);
         EXPECT_EQ(editor.Modified(), c.allowed);
-        EXPECT_EQ(editor.UndoStorage().Count(), c.allowed ? 1 : 0);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), c.allowed ? 1 : 0);
         EXPECT_EQ(editor.CanUndo(), c.allowed);
         EXPECT_EQ(EditorBytes(editor), Pattern(c.size));
         EXPECT_EQ(changes, 0);
@@ -126,12 +126,12 @@ TEST_F(EditingTest, AGroupOnEmptyDataIsAdmittedOnlyOverStepsThatExist)
     editor.DeleteSelection();
     editor.DeleteSelection();
     ASSERT_EQ(editor.DataSize(), 0);
-    ASSERT_EQ(editor.UndoStorage().Count(), 2);
+    ASSERT_EQ(editor.Document().UndoStorage().Count(), 2);
 
     EXPECT_FALSE(editor.GroupUndoSteps(3, "Three"));
-    EXPECT_EQ(editor.UndoStorage().Count(), 2);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 2);
     EXPECT_TRUE(editor.GroupUndoSteps(2, "Both"));
-    EXPECT_EQ(editor.UndoStorage().Count(), 3);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 3);
     EXPECT_EQ(editor.UndoDescription(), "Both");
 
     editor.Undo();
@@ -153,7 +153,7 @@ TEST_F(EditingTest, ChangeByteInOverwriteModeStoresTheByteAndMarksIt)
         }
         EXPECT_TRUE(editor.Modified());
         EXPECT_EQ(changes, 1);
-        EXPECT_EQ(editor.UndoStorage().Count(), 1);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
         EXPECT_EQ(editor.UndoDescription(), description.empty() ? "Change Byte" : description);
     }
 }
@@ -222,7 +222,7 @@ TEST_F(EditingTest, ChangeByteOnEmptyDataIsRefusedAndOutsideTheDataRaises)
         EXPECT_EQ(EditorBytes(editor), Pattern(10));
         EXPECT_FALSE(editor.Modified());
         EXPECT_FALSE(editor.CanUndo());
-        EXPECT_EQ(editor.UndoStorage().Size(), 0);
+        EXPECT_EQ(editor.Document().UndoStorage().Size(), 0);
     }
 }
 
@@ -765,7 +765,7 @@ TEST_F(EditingTest, WritingAsHexIsOneUndoableStep)
         editor.SetAsHex(c.text);
         EXPECT_EQ(EditorBytes(editor), c.after);
         EXPECT_TRUE(editor.Modified());
-        EXPECT_EQ(editor.UndoStorage().Count(), 1);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
         EXPECT_EQ(editor.UndoDescription(), c.description);
         EXPECT_EQ(changes, 1);
 
@@ -808,7 +808,7 @@ TEST_F(EditingTest, AChangeThatCannotGrowTheDataLeavesNoStepBehind)
         EXPECT_EQ(EditorBytes(editor), data);
         EXPECT_FALSE(editor.Modified());
         EXPECT_EQ(UndoBytes(editor), history);
-        EXPECT_EQ(editor.UndoStorage().Count(), 1);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
         EXPECT_EQ(editor.UndoDescription(), "Change Byte");
 
         editor.Undo();

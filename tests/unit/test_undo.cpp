@@ -146,7 +146,7 @@ TEST_F(UndoTest, RecordsFollowEachOtherAndAGroupRecordHoldsItsDescription)
                             .Selection(4, 6, 4)
                             .Build();
     EXPECT_EQ(UndoBytes(editor), Concat(Concat(change, insert), group));
-    EXPECT_EQ(editor.UndoStorage().Count(), 3);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 3);
 }
 
 TEST_F(UndoTest, AGroupRecordKeepsAt255CharactersOfItsDescription)
@@ -211,7 +211,7 @@ TEST_F(UndoTest, OnlyTheStepUndoneLastCanBeRedone)
     editor.Redo();
     EXPECT_EQ(EditorBytes(editor), expected);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(editor.UndoStorage().Count(), 2);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 2);
 }
 
 TEST_F(UndoTest, AChangeAfterUndoDropsTheRedoStep)
@@ -276,8 +276,8 @@ TEST_F(UndoTest, ClearUndoLoadingAndNewDocumentsDropTheHistoryAndTheRedoStep)
         clear();
         EXPECT_FALSE(editor.CanUndo());
         EXPECT_FALSE(editor.CanRedo());
-        EXPECT_EQ(editor.UndoStorage().Size(), 0);
-        EXPECT_EQ(editor.UndoStorage().Count(), 0);
+        EXPECT_EQ(editor.Document().UndoStorage().Size(), 0);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), 0);
         EXPECT_EQ(editor.UndoDescription(), "");
         EXPECT_EQ(editor.RedoDescription(), "");
     }
@@ -292,8 +292,8 @@ TEST_F(UndoTest, MaxUndoIsOneMebibyteByDefaultAndZeroKeepsEveryStep)
         for (int i = 0; i < 100; ++i) {
             ChangeByteAt(i % 10, static_cast<uint8_t>(i));
         }
-        EXPECT_EQ(editor.UndoStorage().Count(), 100);
-        EXPECT_EQ(editor.UndoStorage().Size(), 100 * 28);
+        EXPECT_EQ(editor.Document().UndoStorage().Count(), 100);
+        EXPECT_EQ(editor.Document().UndoStorage().Size(), 100 * 28);
     }
 }
 
@@ -323,8 +323,9 @@ TEST_F(UndoTest, MaxUndoDropsTheOldestRecordsBeforeANewOneIsAdded)
             const Bytes stored = UndoBytes(editor);
             ASSERT_GE(stored.size(), 60u);
             records.push_back(Bytes(stored.end() - 60, stored.end()));
-            EXPECT_EQ(editor.UndoStorage().Count(), c.counts[step]) << "step " << step;
-            EXPECT_EQ(editor.UndoStorage().Size(), 60 * c.counts[step]) << "step " << step;
+            EXPECT_EQ(editor.Document().UndoStorage().Count(), c.counts[step]) << "step " << step;
+            EXPECT_EQ(editor.Document().UndoStorage().Size(), 60 * c.counts[step])
+                << "step " << step;
         }
         // The newest records stay whole, oldest first; undoing them brings back the data from
         // before the oldest of them.
@@ -347,10 +348,10 @@ TEST_F(UndoTest, ARecordLargerThanMaxUndoStaysUntilTheNextStep)
     editor.SetMaxUndo(30);
     editor.SelectRange(0, 49);
     editor.DeleteSelection();
-    EXPECT_EQ(editor.UndoStorage().Count(), 1);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
     ChangeByteAt(0, 0x11);
-    EXPECT_EQ(editor.UndoStorage().Count(), 1);
-    EXPECT_EQ(editor.UndoStorage().Size(), 28);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
+    EXPECT_EQ(editor.Document().UndoStorage().Size(), 28);
 }
 
 TEST_F(UndoTest, AMoveGroupedAsOneStepIsUndoneByOneUndo)
@@ -506,7 +507,7 @@ TEST_F(UndoTest, BookmarksComeBackThroughGroupsAndAfterOlderStepsWereDropped)
         editor.SelectRange(10, 13);
         editor.DeleteSelection();
     }
-    ASSERT_LT(editor.UndoStorage().Count(), 4);
+    ASSERT_LT(editor.Document().UndoStorage().Count(), 4);
     editor.SetBookmark(1, 2, false);
     editor.SelectRange(0, 3);
     editor.DeleteSelection();
@@ -734,7 +735,7 @@ TEST_F(UndoTest, AStepOfAReservedKindIsDroppedWithoutAChange)
     const Bytes data = EditorBytes(editor);
     editor.Undo();
     EXPECT_EQ(EditorBytes(editor), data);
-    EXPECT_EQ(editor.UndoStorage().Count(), 1);
+    EXPECT_EQ(editor.Document().UndoStorage().Count(), 1);
     EXPECT_FALSE(editor.CanRedo());
     EXPECT_EQ(editor.UndoDescription(), "Change Byte");
     editor.Undo();

@@ -238,7 +238,7 @@ private:
     {
         int32_t records = 0;
         for (const Step& step : steps_) records += step.records;
-        int32_t dropped = records - editor_.UndoStorage().Count();
+        int32_t dropped = records - editor_.Document().UndoStorage().Count();
         ASSERT_GE(dropped, 0);
         if (dropped > 0) dropped_ = true;
         while (dropped > 0 && !steps_.empty() && steps_.front().records <= dropped) {
@@ -294,10 +294,10 @@ private:
     template <class Change>
     void Unrecorded(const Change& change)
     {
-        const int32_t count = editor_.UndoStorage().Count();
+        const int32_t count = editor_.Document().UndoStorage().Count();
         changes_ = 0;
         change();
-        ASSERT_EQ(editor_.UndoStorage().Count(), count);
+        ASSERT_EQ(editor_.Document().UndoStorage().Count(), count);
         ASSERT_EQ(changes_, 0);
     }
 
@@ -307,16 +307,16 @@ private:
     void Record(const char* description, const Change& change, int32_t changedByte = -1)
     {
         Step step{StateNow(), ModifiedNow(), description, 1, 1, changedByte, false};
-        const int32_t count = editor_.UndoStorage().Count();
+        const int32_t count = editor_.Document().UndoStorage().Count();
         changes_ = 0;
         change();
         // With MaxUndo a recorded step may drop as many records as it adds.
-        if (editor_.UndoStorage().Count() != count || changes_ != 0) {
+        if (editor_.Document().UndoStorage().Count() != count || changes_ != 0) {
             ASSERT_EQ(changes_, 1);
             steps_.push_back(step);
             redo_.reset();
         } else {
-            ASSERT_EQ(editor_.UndoStorage().Count(), count);
+            ASSERT_EQ(editor_.Document().UndoStorage().Count(), count);
             ASSERT_EQ(StateNow(), step.before);
             ASSERT_EQ(changes_, 0);
         }
@@ -326,7 +326,7 @@ private:
     // on top of theirs.
     void Group(int32_t count)
     {
-        if (count > static_cast<int32_t>(editor_.UndoStorage().Count()) ||
+        if (count > static_cast<int32_t>(editor_.Document().UndoStorage().Count()) ||
             count > static_cast<int32_t>(steps_.size()))
             return;
         const std::string description = "Group " + std::to_string(Uniform(0, 99));
@@ -354,7 +354,8 @@ private:
         const Step step = steps_.back();
         const FullState after = StateNow();
         const std::vector<bool> modifiedAfter = ModifiedNow();
-        const bool group = editor_.UndoStorage().NewestRecord()->kind == ukMultipleModification;
+        const bool group =
+            editor_.Document().UndoStorage().NewestRecord()->kind == ukMultipleModification;
         changes_ = 0;
         editor_.Undo();
         steps_.pop_back();
