@@ -23,7 +23,7 @@
 #include "editor/QzHSelection.h"
 #include "editor/Translation.h"
 #include "editor/ViewModel.h"
-#include "editor/input/TQzHInputChain.h"
+#include "editor/input/InputChain.h"
 #include "platform/CellGrid.h"
 #include "platform/Cursor.h"
 #include "platform/ImageList.h"
@@ -42,8 +42,10 @@ using TQzHNotifyEvent = std::function<void(TCustomQzHexEditor& sender)>;
 // Runs before a typed character is acted on; the handler may change key, or set it to 0.
 using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& key)>;
 
-class TQzHNavigationKeys;
-class TQzHTypingKeys;
+namespace editor {
+class NavigationKeys;
+class TypingKeys;
+} // namespace editor
 
 // A client point as the mouse handling uses it, and the grid cell under it ((-1, -1) for none).
 struct TQzHMousePoint {
@@ -403,8 +405,8 @@ public:
 
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
-    TQzHInputChain& InputChain() { return inputChain_; }
-    const TQzHInputChain& InputChain() const { return inputChain_; }
+    editor::InputChain& InputChain() { return inputChain_; }
+    const editor::InputChain& InputChain() const { return inputChain_; }
 
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.
@@ -423,10 +425,10 @@ private:
     platform::Bitmap bookmarkBitmap_ = BuiltInBookmarkBitmap();
     platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
     std::optional<platform::GridCoord> dropMarkerCell_;
-    TQzHInputChain inputChain_;
+    editor::InputChain inputChain_;
     // Owned by inputChain_.
-    TQzHNavigationKeys* navigationKeys_ = nullptr;
-    TQzHTypingKeys* typingKeys_ = nullptr;
+    editor::NavigationKeys* navigationKeys_ = nullptr;
+    editor::TypingKeys* typingKeys_ = nullptr;
 
 protected:
     void MoveCaretToFirstHexCell();

@@ -2,21 +2,22 @@
 
 #include "editor/QzHExceptions.h"
 #include "editor/dragdrop/QzHDropHandler.h"
-#include "editor/input/TQzHMouseSelection.h"
-#include "editor/input/TQzHShortcutKeys.h"
+#include "editor/input/MouseSelection.h"
+#include "editor/input/ShortcutKeys.h"
 #include "platform/FileSystem.h"
 
 TQzHexEditorEx::TQzHexEditorEx()
     : printFont_(Font()), clipboard_(std::make_unique<TQzHClipboardController>(*this))
 {
-    auto shortcuts = std::make_unique<TQzHShortcutKeys>(*this);
+    auto shortcuts = std::make_unique<editor::ShortcutKeys>(*this);
     shortcutKeys_ = shortcuts.get();
-    InputChain().Install(TQzHInputRole::Shortcuts, std::move(shortcuts));
+    InputChain().Install(editor::InputRole::Shortcuts, std::move(shortcuts));
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
-    TQzHMouseSwitches switches{[this] { return zoomOnWheel_; }, [this] { return oleDragDrop_; }};
-    auto mouse = std::make_unique<TQzHMouseSelection>(*this, std::move(switches));
-    mouse->SetDragStarter([this](TQzHDragCheck& check) { dropHandler_->DragSelection(check); });
-    InputChain().Install(TQzHInputRole::MouseSelection, std::move(mouse));
+    editor::MouseSwitches switches{[this] { return zoomOnWheel_; },
+                                   [this] { return oleDragDrop_; }};
+    auto mouse = std::make_unique<editor::MouseSelection>(*this, std::move(switches));
+    mouse->SetDragStarter([this](editor::DragCheck& check) { dropHandler_->DragSelection(check); });
+    InputChain().Install(editor::InputRole::MouseSelection, std::move(mouse));
     dropHandler_ = std::make_unique<TQzHDropHandler>(*this);
 }
 

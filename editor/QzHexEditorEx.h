@@ -18,8 +18,10 @@
 
 class TQzHexEditorEx;
 class TQzHDropHandler;
-class TQzHShortcutKeys;
-struct TQzHDragCheck;
+namespace editor {
+class ShortcutKeys;
+struct DragCheck;
+} // namespace editor
 
 // Held for the component's interface; the editor never raises it.
 using TQzHQueryPublicPropertyEvent =
@@ -143,7 +145,7 @@ private:
     bool useEditorFontForPrinting_ = true;
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
     // Owned by the input chain.
-    TQzHShortcutKeys* shortcutKeys_ = nullptr;
+    editor::ShortcutKeys* shortcutKeys_ = nullptr;
     std::unique_ptr<TQzHClipboardController> clipboard_;
     // Last, so that it goes first: its registration is revoked while the window still exists (the
     // base class destroys the window later).

@@ -1,24 +1,26 @@
 // TCustomQzHexEditor: the control's input handlers hand every event to the input chain.
 #include "editor/QzHexEditor.h"
-#include "editor/input/TQzHEditingKeys.h"
-#include "editor/input/TQzHGridInput.h"
-#include "editor/input/TQzHMouseSelection.h"
-#include "editor/input/TQzHNavigationKeys.h"
-#include "editor/input/TQzHTypingKeys.h"
+#include "editor/input/EditingKeys.h"
+#include "editor/input/GridInput.h"
+#include "editor/input/MouseSelection.h"
+#include "editor/input/NavigationKeys.h"
+#include "editor/input/TypingKeys.h"
 
 using namespace platform;
 
 void TCustomQzHexEditor::InstallInput()
 {
-    inputChain_.Install(TQzHInputRole::EditingKeys, std::make_unique<TQzHEditingKeys>(*this));
-    auto navigation = std::make_unique<TQzHNavigationKeys>(*this);
+    inputChain_.Install(editor::InputRole::EditingKeys,
+                        std::make_unique<editor::EditingKeys>(*this));
+    auto navigation = std::make_unique<editor::NavigationKeys>(*this);
     navigationKeys_ = navigation.get();
-    inputChain_.Install(TQzHInputRole::Navigation, std::move(navigation));
-    auto typing = std::make_unique<TQzHTypingKeys>(*this);
+    inputChain_.Install(editor::InputRole::Navigation, std::move(navigation));
+    auto typing = std::make_unique<editor::TypingKeys>(*this);
     typingKeys_ = typing.get();
-    inputChain_.Install(TQzHInputRole::Typing, std::move(typing));
-    inputChain_.Install(TQzHInputRole::MouseSelection, std::make_unique<TQzHMouseSelection>(*this));
-    inputChain_.Install(TQzHInputRole::Grid, std::make_unique<TQzHGridInput>(*this));
+    inputChain_.Install(editor::InputRole::Typing, std::move(typing));
+    inputChain_.Install(editor::InputRole::MouseSelection,
+                        std::make_unique<editor::MouseSelection>(*this));
+    inputChain_.Install(editor::InputRole::Grid, std::make_unique<editor::GridInput>(*this));
 }
 
 bool TCustomQzHexEditor::Navigate(ShiftState shift, KeyCode key)

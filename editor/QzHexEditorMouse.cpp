@@ -1,5 +1,5 @@
 // TCustomQzHexEditor: what the mouse handling asks of a client point. The handlers themselves are
-// the input chain's mouse selection link (editor/input/TQzHMouseSelection).
+// the input chain's mouse selection link (editor/input/MouseSelection).
 #include "editor/QzHexEditor.h"
 
 TQzHMousePoint TCustomQzHexEditor::AdjustMousePoint(int32_t x, int32_t y) const

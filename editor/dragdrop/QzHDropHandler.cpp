@@ -9,7 +9,7 @@
 #include "editor/clipboard/QzHClipboardData.h"
 #include "editor/dragdrop/QzHDropObjects.h"
 #include "editor/dragdrop/QzHDropSourceRules.h"
-#include "editor/input/TQzHDragCheck.h"
+#include "editor/input/DragCheck.h"
 #include "platform/ErrorBox.h"
 
 using namespace platform;
@@ -192,14 +192,14 @@ bool TQzHDropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEff
     return true;
 }
 
-void TQzHDropHandler::DragSelection(TQzHDragCheck& check)
+void TQzHDropHandler::DragSelection(editor::DragCheck& check)
 {
     check.pending = false;
     check.dragging = true;
     // Always, last, also when the drag fails: the drag is over.
     struct DragEnd {
         TQzHDropHandler& handler;
-        TQzHDragCheck& check;
+        editor::DragCheck& check;
         ~DragEnd()
         {
             check.dragging = false;

@@ -15,7 +15,9 @@
 #include "platform/Geometry.h"
 
 class TQzHexEditorEx;
-struct TQzHDragCheck;
+namespace editor {
+struct DragCheck;
+}
 
 // The result of a drop target call: S_OK, S_FALSE and E_FAIL on Win32.
 enum class TQzHDropAnswer : uint8_t { Ok, Refused, Failed };
@@ -64,7 +66,7 @@ public:
     // The drag of the selection, from the mouse link's drag check: runs the system's drag loop
     // with the selection's data object, then deletes the selection when it moved elsewhere, or
     // makes the two steps of a move within the editor one ("Data Moved").
-    void DragSelection(TQzHDragCheck& check);
+    void DragSelection(editor::DragCheck& check);
 
 private:
     // Accepted data under the pointer: the effect for keyState, and the marker moved to client.

@@ -4,7 +4,7 @@
 #include "editor/clipboard/QzHClipboardFormats.h"
 #include "editor/dragdrop/QzHDropHandler.h"
 #include "editor/dragdrop/QzHDropSourceRules.h"
-#include "editor/input/TQzHMouseSelection.h"
+#include "editor/input/MouseSelection.h"
 
 using namespace platform;
 
@@ -46,8 +46,8 @@ void TQzHexEditorEx::MouseUp(MouseButton button, ShiftState shift, int32_t x, in
 bool TQzHexEditorEx::Dragging() const
 {
     // The mouse link keeps the drag's state; a test may have put another link in its place.
-    const auto* mouse = dynamic_cast<const TQzHMouseSelection*>(
-        InputChain().Controller(TQzHInputRole::MouseSelection));
+    const auto* mouse = dynamic_cast<const editor::MouseSelection*>(
+        InputChain().Controller(editor::InputRole::MouseSelection));
     return mouse != nullptr && mouse->DragCheck().dragging;
 }
 

@@ -25,7 +25,7 @@ public:
     virtual bool KeyUp(platform::KeyCode& key, platform::ShiftState shift);
     virtual bool KeyPress(char& key);
 
-    // The next link taking keys; null at the end of the chain. Set by TQzHInputChain.
+    // The next link taking keys; null at the end of the chain. Set by editor::InputChain.
     void SetNext(KeyInput* next) { next_ = next; }
 
 private:

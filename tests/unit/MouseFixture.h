@@ -13,7 +13,7 @@
 
 #include "KeyboardFixture.h"
 #include "editor/QzHexEditorEx.h"
-#include "editor/input/TQzHMouseSelection.h"
+#include "editor/input/MouseSelection.h"
 #include "platform/RecordingWindow.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/PlatformPrinters.h"
@@ -33,10 +33,10 @@ class MouseEditor : public TQzHexEditorEx {
 public:
     void Click() override { ++clicks; }
 
-    TQzHMouseSelection& Mouse()
+    editor::MouseSelection& Mouse()
     {
-        return dynamic_cast<TQzHMouseSelection&>(
-            *InputChain().Controller(TQzHInputRole::MouseSelection));
+        return dynamic_cast<editor::MouseSelection&>(
+            *InputChain().Controller(editor::InputRole::MouseSelection));
     }
 
     int32_t clicks = 0;

@@ -1,6 +1,6 @@
 // The editor's input chain: role order, consumption, replacement, and the grid as the last link.
 #include "editor/QzHexEditor.h"
-#include "editor/input/TQzHInputChain.h"
+#include "editor/input/InputChain.h"
 #include "platform/RecordingWindow.h"
 #include "tests/support/EditorBytes.h"
 
@@ -77,12 +77,12 @@ std::unique_ptr<RecordingLink> Link(const std::string& name, std::vector<std::st
 TEST(InputChain, EventsMeetTheControllersInRoleOrderWhateverTheInstallOrder)
 {
     std::vector<std::string> log;
-    TQzHInputChain chain;
-    chain.Install(TQzHInputRole::Grid, Link("grid", log));
-    chain.Install(TQzHInputRole::Typing, Link("typing", log));
-    chain.Install(TQzHInputRole::EditingKeys, Link("editing", log));
-    chain.Install(TQzHInputRole::Shortcuts, Link("shortcuts", log));
-    chain.Install(TQzHInputRole::Navigation, Link("navigation", log));
+    editor::InputChain chain;
+    chain.Install(editor::InputRole::Grid, Link("grid", log));
+    chain.Install(editor::InputRole::Typing, Link("typing", log));
+    chain.Install(editor::InputRole::EditingKeys, Link("editing", log));
+    chain.Install(editor::InputRole::Shortcuts, Link("shortcuts", log));
+    chain.Install(editor::InputRole::Navigation, Link("navigation", log));
     KeyCode key = platform::kKeyDown;
     EXPECT_FALSE(chain.KeyDown(key, 0));
     EXPECT_EQ(log,
@@ -93,10 +93,10 @@ TEST(InputChain, EventsMeetTheControllersInRoleOrderWhateverTheInstallOrder)
 TEST(InputChain, AConsumingLinkStopsTheEventThere)
 {
     std::vector<std::string> log;
-    TQzHInputChain chain;
-    chain.Install(TQzHInputRole::Navigation, Link("navigation", log, {platform::kKeyLeft}));
-    chain.Install(TQzHInputRole::Shortcuts, Link("shortcuts", log, {'C'}));
-    chain.Install(TQzHInputRole::Grid, Link("grid", log));
+    editor::InputChain chain;
+    chain.Install(editor::InputRole::Navigation, Link("navigation", log, {platform::kKeyLeft}));
+    chain.Install(editor::InputRole::Shortcuts, Link("shortcuts", log, {'C'}));
+    chain.Install(editor::InputRole::Grid, Link("grid", log));
     struct Case {
         KeyCode key;
         std::vector<std::string> reached;
@@ -119,15 +119,15 @@ TEST(InputChain, AConsumingLinkStopsTheEventThere)
 TEST(InputChain, InstallingReplacesARoleAndNullEmptiesIt)
 {
     std::vector<std::string> log;
-    TQzHInputChain chain;
-    chain.Install(TQzHInputRole::Navigation, Link("first", log));
-    chain.Install(TQzHInputRole::Grid, Link("grid", log));
-    chain.Install(TQzHInputRole::Navigation, Link("second", log));
+    editor::InputChain chain;
+    chain.Install(editor::InputRole::Navigation, Link("first", log));
+    chain.Install(editor::InputRole::Grid, Link("grid", log));
+    chain.Install(editor::InputRole::Navigation, Link("second", log));
     KeyCode key = platform::kKeyUp;
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"second", "grid"}));
-    chain.Install(TQzHInputRole::Navigation, nullptr);
-    EXPECT_EQ(chain.Controller(TQzHInputRole::Navigation), nullptr);
+    chain.Install(editor::InputRole::Navigation, nullptr);
+    EXPECT_EQ(chain.Controller(editor::InputRole::Navigation), nullptr);
     log.clear();
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"grid"}));
@@ -136,9 +136,9 @@ TEST(InputChain, InstallingReplacesARoleAndNullEmptiesIt)
 TEST(InputChain, EachKindOfInputMeetsOnlyTheLinksImplementingItsInterface)
 {
     std::vector<std::string> log;
-    TQzHInputChain chain;
-    chain.Install(TQzHInputRole::Navigation, std::make_unique<KeysOnlyLink>(log));
-    chain.Install(TQzHInputRole::Grid, Link("grid", log));
+    editor::InputChain chain;
+    chain.Install(editor::InputRole::Navigation, std::make_unique<KeysOnlyLink>(log));
+    chain.Install(editor::InputRole::Grid, Link("grid", log));
     KeyCode key = platform::kKeyDown;
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"keys only", "grid"}));
@@ -172,7 +172,7 @@ struct EditorWithChain {
 TEST(InputChain, EditorKeysReachTheGridUnlessAnEarlierLinkConsumesThem)
 {
     EditorWithChain f;
-    ASSERT_NE(f.editor.InputChain().Controller(TQzHInputRole::Grid), nullptr);
+    ASSERT_NE(f.editor.InputChain().Controller(editor::InputRole::Grid), nullptr);
     const platform::GridCoord start = f.editor.CurrentCell();
     KeyCode down = platform::kKeyDown;
     f.editor.KeyDown(down, 0);
@@ -180,7 +180,7 @@ TEST(InputChain, EditorKeysReachTheGridUnlessAnEarlierLinkConsumesThem)
     EXPECT_EQ(down, 0);
 
     std::vector<std::string> log;
-    f.editor.InputChain().Install(TQzHInputRole::Navigation,
+    f.editor.InputChain().Install(editor::InputRole::Navigation,
                                   Link("navigation", log, {platform::kKeyDown}));
     KeyCode again = platform::kKeyDown;
     f.editor.KeyDown(again, 0);
@@ -200,7 +200,7 @@ TEST(InputChain, EditorPressesReachTheGridUnlessAnEarlierLinkConsumesThem)
     std::vector<std::string> log;
     auto link = Link("mouse", log);
     RecordingLink* mouse = link.get();
-    f.editor.InputChain().Install(TQzHInputRole::MouseSelection, std::move(link));
+    f.editor.InputChain().Install(editor::InputRole::MouseSelection, std::move(link));
 
     mouse->consumesPresses_ = true;
     f.editor.MouseDown(MouseButton::Left, platform::kShiftLeftButton, target.left + 1,

@@ -207,7 +207,7 @@ TEST_P(DragCheck, ADragStartsOnceThePointerMovedTheThresholdOverTheSelection)
     editor.SetOleDragDrop(c.oleDragDrop);
     editor.SelectRange(20, 60);
     std::vector<Point> starts;
-    editor.Mouse().SetDragStarter([&](TQzHDragCheck& check) {
+    editor.Mouse().SetDragStarter([&](editor::DragCheck& check) {
         starts.push_back(check.start);
         check.pending = false;
         check.dragging = true;
@@ -247,7 +247,7 @@ TEST_F(MouseTest, TheDragCheckMeasuresThePointerAsReceived)
     editor.SetOleDragDrop(true);
     editor.SelectRange(0, 40);
     int32_t starts = 0;
-    editor.Mouse().SetDragStarter([&](TQzHDragCheck&) { ++starts; });
+    editor.Mouse().SetDragStarter([&](editor::DragCheck&) { ++starts; });
     const Point press = PointIn({3 * editor.BytesPerRow() + 2, 2}, editor.CharWidth() + 3, 5);
     Press(press);
     ASSERT_TRUE(editor.Mouse().DragCheck().pending);

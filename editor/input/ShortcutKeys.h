@@ -13,9 +13,11 @@
 
 class TQzHexEditorEx;
 
-class TQzHShortcutKeys final : public editor::KeyInput {
+namespace editor {
+
+class ShortcutKeys final : public KeyInput {
 public:
-    explicit TQzHShortcutKeys(TQzHexEditorEx& editor) : editor_(editor) {}
+    explicit ShortcutKeys(TQzHexEditorEx& editor) : editor_(editor) {}
 
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
 
@@ -30,3 +32,5 @@ private:
 
     TQzHexEditorEx& editor_;
 };
+
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/input/TQzHNavigationKeys.h"
+#include "editor/input/NavigationKeys.h"
 
 #include "editor/QzHexEditor.h"
 #include "editor/input/KeyBinding.h"
@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-enum class TQzHNavigationKeys::Command : uint8_t {
+enum class editor::NavigationKeys::Command : uint8_t {
     SwitchPane,
     ArmSelection,
     PageUp,
@@ -34,7 +34,7 @@ namespace {
 constexpr int32_t kFirstDataRow = 2;
 constexpr int32_t kFirstHexColumn = 2;
 
-using Command = TQzHNavigationKeys::Command;
+using Command = editor::NavigationKeys::Command;
 constexpr ShiftState kCtrlShift = kShiftCtrl | kShiftShift;
 
 // Where a key has a binding with Ctrl and one without, the two look only at Ctrl: Shift and Alt
@@ -66,7 +66,9 @@ constexpr editor::KeyBinding<Command> kBindings[] = {
 
 } // namespace
 
-bool TQzHNavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
+namespace editor {
+
+bool NavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
 {
     if (Navigate(shift, key)) {
         key = 0;
@@ -75,14 +77,14 @@ bool TQzHNavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
     return KeyInput::KeyDown(key, shift);
 }
 
-bool TQzHNavigationKeys::Navigate(ShiftState shift, KeyCode key)
+bool NavigationKeys::Navigate(ShiftState shift, KeyCode key)
 {
     if (shift == 0 && key != kKeyShift && !editor_.InsertMode()) editor_.CancelSelection(true);
     const auto bound = editor::FindBinding(kBindings, key, shift);
     return bound && Run(bound->command, bound->index);
 }
 
-bool TQzHNavigationKeys::Run(Command command, int32_t index)
+bool NavigationKeys::Run(Command command, int32_t index)
 {
     switch (command) {
     case Command::SwitchPane:
@@ -141,12 +143,12 @@ bool TQzHNavigationKeys::Run(Command command, int32_t index)
     return true;
 }
 
-void TQzHNavigationKeys::SwitchPane()
+void NavigationKeys::SwitchPane()
 {
     MoveTo(std::max(kFirstHexColumn, editor_.OtherPaneColumn(editor_.Col())), editor_.Row());
 }
 
-void TQzHNavigationKeys::PageUp(bool ctrl)
+void NavigationKeys::PageUp(bool ctrl)
 {
     const int32_t visible = editor_.VisibleRowCount();
     if (ctrl) {
@@ -158,7 +160,7 @@ void TQzHNavigationKeys::PageUp(bool ctrl)
     MoveTo(editor_.Col(), row);
 }
 
-void TQzHNavigationKeys::PageDown(bool ctrl)
+void NavigationKeys::PageDown(bool ctrl)
 {
     const int32_t visible = editor_.VisibleRowCount();
     const int32_t lastRow = editor_.RowCount() - 1;
@@ -172,7 +174,7 @@ void TQzHNavigationKeys::PageDown(bool ctrl)
     MoveTo(editor_.Col(), row);
 }
 
-void TQzHNavigationKeys::End(bool ctrl)
+void NavigationKeys::End(bool ctrl)
 {
     const bool charPane = editor_.Layout().IsCharPaneColumn(editor_.Col());
     if (ctrl) {
@@ -185,7 +187,7 @@ void TQzHNavigationKeys::End(bool ctrl)
     MoveTo(charPane ? cell.col : cell.col + 1, cell.row);
 }
 
-void TQzHNavigationKeys::Home(bool ctrl)
+void NavigationKeys::Home(bool ctrl)
 {
     const int32_t col = editor_.Layout().IsCharPaneColumn(editor_.Col())
                             ? editor_.Layout().FirstCharColumn()
@@ -193,7 +195,7 @@ void TQzHNavigationKeys::Home(bool ctrl)
     MoveTo(col, ctrl ? kFirstDataRow : editor_.Row());
 }
 
-void TQzHNavigationKeys::Left()
+void NavigationKeys::Left()
 {
     const int32_t col = editor_.Col();
     const TQzHCellOffset at = editor_.OffsetAtCell(col, editor_.Row());
@@ -206,7 +208,7 @@ void TQzHNavigationKeys::Left()
     MoveTo(at.inCharPane ? cell.col : cell.col + 1, cell.row);
 }
 
-void TQzHNavigationKeys::Right()
+void NavigationKeys::Right()
 {
     const int32_t col = editor_.Col();
     const TQzHCellOffset at = editor_.OffsetAtCell(col, editor_.Row());
@@ -227,7 +229,7 @@ void TQzHNavigationKeys::Right()
     }
 }
 
-void TQzHNavigationKeys::ToggleBookmark(int32_t index)
+void NavigationKeys::ToggleBookmark(int32_t index)
 {
     // The pane is the editor's: on empty data the caret counts as in the hex pane, whichever
     // column it stands on.
@@ -235,7 +237,7 @@ void TQzHNavigationKeys::ToggleBookmark(int32_t index)
     editor_.SetBookmark(index, at.offset, editor_.InCharPane());
 }
 
-bool TQzHNavigationKeys::JumpToBookmark(int32_t index)
+bool NavigationKeys::JumpToBookmark(int32_t index)
 {
     const TQzHBookmark bookmark = editor_.Bookmark(index);
     if (bookmark.offset < 0) return false;
@@ -251,13 +253,15 @@ bool TQzHNavigationKeys::JumpToBookmark(int32_t index)
     return true;
 }
 
-int32_t TQzHNavigationKeys::LastPosition() const
+int32_t NavigationKeys::LastPosition() const
 {
     const int32_t size = editor_.DataSize();
     return std::max(0, editor_.InsertMode() ? size : size - 1);
 }
 
-void TQzHNavigationKeys::MoveTo(int32_t col, int32_t row)
+void NavigationKeys::MoveTo(int32_t col, int32_t row)
 {
     editor_.MoveCurrentCell(col, row);
 }
+
+} // namespace editor

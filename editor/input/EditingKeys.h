@@ -7,9 +7,11 @@
 
 class TCustomQzHexEditor;
 
-class TQzHEditingKeys final : public editor::KeyInput {
+namespace editor {
+
+class EditingKeys final : public KeyInput {
 public:
-    explicit TQzHEditingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    explicit EditingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
 
@@ -26,3 +28,5 @@ private:
 
     TCustomQzHexEditor& editor_;
 };
+
+} // namespace editor

@@ -11,9 +11,11 @@
 
 class TCustomQzHexEditor;
 
-class TQzHTypingKeys final : public editor::KeyInput {
+namespace editor {
+
+class TypingKeys final : public KeyInput {
 public:
-    explicit TQzHTypingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    explicit TypingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 
     // Consumes every character it acts on; characters below 32 and any character in a read-only
     // view pass on.
@@ -40,3 +42,5 @@ private:
     // True from the release of Alt until the next accepted character in the character pane.
     bool altCode_ = false;
 };
+
+} // namespace editor

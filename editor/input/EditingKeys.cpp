@@ -1,10 +1,12 @@
-#include "editor/input/TQzHEditingKeys.h"
+#include "editor/input/EditingKeys.h"
 
 #include "editor/QzHexEditor.h"
 
 using namespace platform;
 
-bool TQzHEditingKeys::KeyDown(KeyCode& key, ShiftState shift)
+namespace editor {
+
+bool EditingKeys::KeyDown(KeyCode& key, ShiftState shift)
 {
     switch (key) {
     case kKeyInsert:
@@ -30,7 +32,7 @@ bool TQzHEditingKeys::KeyDown(KeyCode& key, ShiftState shift)
     return KeyInput::KeyDown(key, shift);
 }
 
-bool TQzHEditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
+bool EditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
 {
     // Navigation still sees the key, as no key: without modifiers in overwrite mode that cancels
     // the selection.
@@ -38,7 +40,7 @@ bool TQzHEditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
     return true;
 }
 
-void TQzHEditingKeys::Backspace()
+void EditingKeys::Backspace()
 {
     // A selection goes alone: the byte before it stays, as with Delete.
     if (editor_.SelectionLength() > 0)
@@ -47,7 +49,7 @@ void TQzHEditingKeys::Backspace()
         RemoveByte(true);
 }
 
-void TQzHEditingKeys::Delete(ShiftState shift)
+void EditingKeys::Delete(ShiftState shift)
 {
     if (shift == kShiftCtrl || (editor_.HasSelection() && editor_.InsertMode()))
         editor_.DeleteSelection();
@@ -55,7 +57,7 @@ void TQzHEditingKeys::Delete(ShiftState shift)
         RemoveByte(false);
 }
 
-void TQzHEditingKeys::RemoveByte(bool backspace)
+void EditingKeys::RemoveByte(bool backspace)
 {
     const int32_t pos = editor_.CaretOffset();
     if (!backspace) {
@@ -74,9 +76,11 @@ void TQzHEditingKeys::RemoveByte(bool backspace)
     editor_.Changed();
 }
 
-bool TQzHEditingKeys::RemoveOneByte(int32_t offset)
+bool EditingKeys::RemoveOneByte(int32_t offset)
 {
     if (!editor_.PrepareChange(ukRemoveData, offset, 1, 0)) return false;
     editor_.RemoveRange(offset, offset + 1, editor_.Col(), editor_.Row());
     return true;
 }
+
+} // namespace editor

@@ -1,11 +1,11 @@
-#include "editor/input/TQzHShortcutKeys.h"
+#include "editor/input/ShortcutKeys.h"
 
 #include "editor/QzHexEditorEx.h"
 #include "editor/input/KeyBinding.h"
 
 using namespace platform;
 
-enum class TQzHShortcutKeys::Command : uint8_t {
+enum class editor::ShortcutKeys::Command : uint8_t {
     SelectAll,
     Copy,
     Cut,
@@ -16,7 +16,7 @@ enum class TQzHShortcutKeys::Command : uint8_t {
 
 namespace {
 
-using Command = TQzHShortcutKeys::Command;
+using Command = editor::ShortcutKeys::Command;
 using editor::kEveryModifier;
 
 // The modifiers must match exactly.
@@ -31,7 +31,9 @@ constexpr editor::KeyBinding<Command> kBindings[] = {
 
 } // namespace
 
-bool TQzHShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
+namespace editor {
+
+bool ShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
 {
     if (Handle(shift, key)) {
         key = 0;
@@ -40,7 +42,7 @@ bool TQzHShortcutKeys::KeyDown(KeyCode& key, ShiftState shift)
     return KeyInput::KeyDown(key, shift);
 }
 
-bool TQzHShortcutKeys::Handle(ShiftState shift, KeyCode key)
+bool ShortcutKeys::Handle(ShiftState shift, KeyCode key)
 {
     // A key code's low byte names the letter, whatever the bits above it hold.
     const auto letter = static_cast<KeyCode>(key & 0xFF);
@@ -48,7 +50,7 @@ bool TQzHShortcutKeys::Handle(ShiftState shift, KeyCode key)
     return bound && Run(bound->command);
 }
 
-bool TQzHShortcutKeys::Run(Command command)
+bool ShortcutKeys::Run(Command command)
 {
     switch (command) {
     case Command::SelectAll:
@@ -77,3 +79,5 @@ bool TQzHShortcutKeys::Run(Command command)
     }
     return false;
 }
+
+} // namespace editor

@@ -21,7 +21,9 @@
 
 #include "editor/input/InputLink.h"
 
-enum class TQzHInputRole : uint8_t {
+namespace editor {
+
+enum class InputRole : uint8_t {
     EditingKeys,
     Navigation,
     Shortcuts,
@@ -31,16 +33,14 @@ enum class TQzHInputRole : uint8_t {
     Grid,
 };
 
-class TQzHInputChain final : public editor::KeyInput,
-                             public editor::MouseInput,
-                             public editor::WheelInput {
+class InputChain final : public KeyInput, public MouseInput, public WheelInput {
 public:
     // Puts controller in role's place, replacing what was there; null empties the place.
-    void Install(TQzHInputRole role, std::unique_ptr<editor::InputLink> controller);
-    editor::InputLink* Controller(TQzHInputRole role) const;
+    void Install(InputRole role, std::unique_ptr<InputLink> controller);
+    InputLink* Controller(InputRole role) const;
 
 private:
-    static constexpr size_t kRoleCount = static_cast<size_t>(TQzHInputRole::Grid) + 1;
+    static constexpr size_t kRoleCount = static_cast<size_t>(InputRole::Grid) + 1;
 
     // invariant, for each interface: the chain's own next link is the first installed controller
     // implementing it, and each such controller's next link is the next such one in role order.
@@ -48,5 +48,7 @@ private:
     template <typename Interface>
     void RelinkInterface();
 
-    std::array<std::unique_ptr<editor::InputLink>, kRoleCount> controllers_;
+    std::array<std::unique_ptr<InputLink>, kRoleCount> controllers_;
 };
+
+} // namespace editor

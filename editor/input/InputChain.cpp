@@ -1,25 +1,27 @@
-#include "editor/input/TQzHInputChain.h"
+#include "editor/input/InputChain.h"
 
-void TQzHInputChain::Install(TQzHInputRole role, std::unique_ptr<editor::InputLink> controller)
+namespace editor {
+
+void InputChain::Install(InputRole role, std::unique_ptr<InputLink> controller)
 {
     controllers_[static_cast<size_t>(role)] = std::move(controller);
     Relink();
 }
 
-editor::InputLink* TQzHInputChain::Controller(TQzHInputRole role) const
+InputLink* InputChain::Controller(InputRole role) const
 {
     return controllers_[static_cast<size_t>(role)].get();
 }
 
-void TQzHInputChain::Relink()
+void InputChain::Relink()
 {
-    RelinkInterface<editor::KeyInput>();
-    RelinkInterface<editor::MouseInput>();
-    RelinkInterface<editor::WheelInput>();
+    RelinkInterface<KeyInput>();
+    RelinkInterface<MouseInput>();
+    RelinkInterface<WheelInput>();
 }
 
 template <typename Interface>
-void TQzHInputChain::RelinkInterface()
+void InputChain::RelinkInterface()
 {
     Interface* next = nullptr;
     for (size_t i = kRoleCount; i-- > 0;) {
@@ -30,3 +32,5 @@ void TQzHInputChain::RelinkInterface()
     }
     Interface::SetNext(next);
 }
+
+} // namespace editor

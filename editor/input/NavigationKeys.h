@@ -11,9 +11,11 @@
 
 class TCustomQzHexEditor;
 
-class TQzHNavigationKeys final : public editor::KeyInput {
+namespace editor {
+
+class NavigationKeys final : public KeyInput {
 public:
-    explicit TQzHNavigationKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    explicit NavigationKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
 
     // Consumes what Navigate handles; passes on the rest (Ctrl+Left, unset bookmarks, letters).
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
@@ -44,3 +46,5 @@ private:
 
     TCustomQzHexEditor& editor_;
 };
+
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/input/TQzHMouseSelection.h"
+#include "editor/input/MouseSelection.h"
 
 #include "editor/QzHexEditor.h"
 #include "platform/DragThreshold.h"
@@ -17,12 +17,14 @@ bool IsDataCell(GridCoord cell)
 
 } // namespace
 
-TQzHMouseSelection::TQzHMouseSelection(TCustomQzHexEditor& editor, TQzHMouseSwitches switches)
+namespace editor {
+
+MouseSelection::MouseSelection(TCustomQzHexEditor& editor, MouseSwitches switches)
     : editor_(editor), switches_(std::move(switches))
 {
 }
 
-bool TQzHMouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+bool MouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
     editor_.SetSelectionExtension(false);
     clickOnSelectionPending_ = false;
@@ -43,11 +45,11 @@ bool TQzHMouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t
     buttonDownPoint_ = at.point;
     clickOnSelectionPending_ = true;
     if (SwitchOn(switches_.oleDragDrop) && !editor_.SelectionExtension())
-        dragCheck_ = TQzHDragCheck{true, false, {x, y}};
+        dragCheck_ = editor::DragCheck{true, false, {x, y}};
     return true;
 }
 
-bool TQzHMouseSelection::MouseMove(ShiftState shift, int32_t x, int32_t y)
+bool MouseSelection::MouseMove(ShiftState shift, int32_t x, int32_t y)
 {
     Point point{x, y};
     if (shift == kShiftLeftButton) point = editor_.AdjustMousePoint(x, y).point;
@@ -58,7 +60,7 @@ bool TQzHMouseSelection::MouseMove(ShiftState shift, int32_t x, int32_t y)
     return true;
 }
 
-bool TQzHMouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+bool MouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y)
 {
     const Point point = editor_.AdjustMousePoint(x, y).point;
     MouseInput::MouseUp(button, shift, point.x, point.y);
@@ -70,23 +72,23 @@ bool TQzHMouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x
         // The grid saw no press, so it raises no click: report the caret's new place here.
         editor_.Click();
     }
-    dragCheck_ = TQzHDragCheck{};
+    dragCheck_ = editor::DragCheck{};
     return true;
 }
 
-void TQzHMouseSelection::TakeFocus()
+void MouseSelection::TakeFocus()
 {
     if (editor_.HandleAllocated() && !editor_.Focused()) editor_.SetFocus();
 }
 
-void TQzHMouseSelection::UpdatePointer(ShiftState shift, Point point)
+void MouseSelection::UpdatePointer(ShiftState shift, Point point)
 {
     const bool arrow = shift == 0 && (editor_.IsPointInSelection(point.x, point.y) ||
                                       editor_.IsPointInGutterOrRuler(point.x, point.y));
     editor_.SetPointer(arrow ? PointerShape::Arrow : PointerShape::IBeam);
 }
 
-void TQzHMouseSelection::StartDragWhenDue(ShiftState shift, Point point)
+void MouseSelection::StartDragWhenDue(ShiftState shift, Point point)
 {
     const bool due = SwitchOn(switches_.oleDragDrop) && (shift & kShiftLeftButton) != 0 &&
                      !dragCheck_.dragging && dragCheck_.pending && editor_.IsMouseOverSelection() &&
@@ -94,17 +96,17 @@ void TQzHMouseSelection::StartDragWhenDue(ShiftState shift, Point point)
     if (due && dragStarter_) dragStarter_(dragCheck_);
 }
 
-bool TQzHMouseSelection::MouseWheelDown(ShiftState shift, Point point)
+bool MouseSelection::MouseWheelDown(ShiftState shift, Point point)
 {
     return Zoom(shift, -1) || WheelInput::MouseWheelDown(shift, point);
 }
 
-bool TQzHMouseSelection::MouseWheelUp(ShiftState shift, Point point)
+bool MouseSelection::MouseWheelUp(ShiftState shift, Point point)
 {
     return Zoom(shift, +1) || WheelInput::MouseWheelUp(shift, point);
 }
 
-bool TQzHMouseSelection::Zoom(ShiftState shift, int32_t step)
+bool MouseSelection::Zoom(ShiftState shift, int32_t step)
 {
     if (!SwitchOn(switches_.zoomOnWheel)) return false;
     if (shift == kShiftCtrl) {
@@ -126,7 +128,7 @@ bool TQzHMouseSelection::Zoom(ShiftState shift, int32_t step)
     return false;
 }
 
-bool TQzHMouseSelection::Timer(uint32_t id)
+bool MouseSelection::Timer(uint32_t id)
 {
     if (id == CellGrid::kSelectingTimerId && editor_.Selecting()) {
         const Point pointer = editor_.CursorClientPos();
@@ -137,9 +139,11 @@ bool TQzHMouseSelection::Timer(uint32_t id)
     return MouseInput::Timer(id);
 }
 
-bool TQzHMouseSelection::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
+bool MouseSelection::Scroll(ScrollBarKind bar, ScrollCode code, int32_t position)
 {
     MouseInput::Scroll(bar, code, position);
     editor_.PlaceCaretOnItsCell();
     return true;
 }
+
+} // namespace editor

@@ -6,11 +6,11 @@
 #include "editor/input/InputLink.h"
 #include "platform/CellGrid.h"
 
-class TQzHGridInput final : public editor::KeyInput,
-                            public editor::MouseInput,
-                            public editor::WheelInput {
+namespace editor {
+
+class GridInput final : public KeyInput, public MouseInput, public WheelInput {
 public:
-    explicit TQzHGridInput(platform::CellGrid& grid) : grid_(grid) {}
+    explicit GridInput(platform::CellGrid& grid) : grid_(grid) {}
 
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
     bool KeyPress(char& key) override;
@@ -30,3 +30,5 @@ private:
     // routing its handlers through the chain does not re-enter it.
     platform::CellGrid& grid_;
 };
+
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/input/TQzHTypingKeys.h"
+#include "editor/input/TypingKeys.h"
 
 #include "editor/QzHexEditor.h"
 #include "platform/CodePage.h"
@@ -29,13 +29,15 @@ uint8_t WithNibble(uint8_t byte, int32_t cellIndex, int32_t swapNibbles, uint8_t
 
 } // namespace
 
-bool TQzHTypingKeys::KeyUp(KeyCode& key, ShiftState shift)
+namespace editor {
+
+bool TypingKeys::KeyUp(KeyCode& key, ShiftState shift)
 {
     altCode_ = key == kKeyMenu;
     return KeyInput::KeyUp(key, shift);
 }
 
-bool TQzHTypingKeys::KeyPress(char& key)
+bool TypingKeys::KeyPress(char& key)
 {
     const auto character = static_cast<uint8_t>(key);
     if (editor_.ReadOnlyView() || character < kFirstPrintable) return KeyInput::KeyPress(key);
@@ -49,7 +51,7 @@ bool TQzHTypingKeys::KeyPress(char& key)
     return true;
 }
 
-void TQzHTypingKeys::TypeCharacter(uint8_t character, int32_t pos)
+void TypingKeys::TypeCharacter(uint8_t character, int32_t pos)
 {
     const uint8_t value =
         altCode_ ? AnsiToOemChar(character) : CharToByte(editor_.Translation(), character);
@@ -67,7 +69,7 @@ void TQzHTypingKeys::TypeCharacter(uint8_t character, int32_t pos)
     MoveOn();
 }
 
-void TQzHTypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
+void TypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
 {
     const std::optional<uint8_t> digit = HexDigitValue(character);
     if (!digit) {
@@ -87,12 +89,12 @@ void TQzHTypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
     MoveOn();
 }
 
-void TQzHTypingKeys::ChangeAt(int32_t pos, uint8_t newValue)
+void TypingKeys::ChangeAt(int32_t pos, uint8_t newValue)
 {
     editor_.ChangeByte(ByteAt(pos), newValue, pos, editor_.Row());
 }
 
-void TQzHTypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
+void TypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
 {
     if (editor_.HasSelection()) {
         editor_.ReplaceSelection(&value, 1);
@@ -105,7 +107,7 @@ void TQzHTypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
     editor_.SetSelectionExtension(false);
 }
 
-void TQzHTypingKeys::MoveOn()
+void TypingKeys::MoveOn()
 {
     // A capital letter is typed with Shift held, and pressing Shift armed the selection
     // extension: the move would select the byte just typed, for the next key to replace.
@@ -115,12 +117,14 @@ void TQzHTypingKeys::MoveOn()
     editor_.SetSelectionExtension(extension);
 }
 
-uint8_t TQzHTypingKeys::ByteAt(int32_t pos) const
+uint8_t TypingKeys::ByteAt(int32_t pos) const
 {
     return pos < editor_.DataSize() ? editor_.GetByte(pos) : 0;
 }
 
-void TQzHTypingKeys::InvalidKey()
+void TypingKeys::InvalidKey()
 {
     if (editor_.OnInvalidKey) editor_.OnInvalidKey(editor_);
 }
+
+} // namespace editor

@@ -5,7 +5,9 @@
 
 #include "platform/Geometry.h"
 
-struct TQzHDragCheck {
+namespace editor {
+
+struct DragCheck {
     // A drag may start from this press.
     bool pending = false;
     // A drag of the selection that this editor started is in progress.
@@ -13,3 +15,5 @@ struct TQzHDragCheck {
     // The press point, in client pixels, not adjusted.
     platform::Point start;
 };
+
+} // namespace editor

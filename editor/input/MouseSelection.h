@@ -13,13 +13,15 @@
 #include <functional>
 #include <utility>
 
+#include "editor/input/DragCheck.h"
 #include "editor/input/InputLink.h"
-#include "editor/input/TQzHDragCheck.h"
 
 class TCustomQzHexEditor;
 
+namespace editor {
+
 // What the extended editor switches on; an unset switch is off, as in the base editor.
-struct TQzHMouseSwitches {
+struct MouseSwitches {
     // Ctrl+wheel changes BytesPerRow, Alt+wheel the font size.
     std::function<bool()> zoomOnWheel;
     // A press on the selection may become a drag of it.
@@ -28,11 +30,11 @@ struct TQzHMouseSwitches {
 
 // Starts the drag of the selection once the drag check is met, from inside the pointer-moved
 // handler; it clears check.pending and keeps check.dragging set while the drag runs.
-using TQzHDragStarter = std::function<void(TQzHDragCheck& check)>;
+using DragStarter = std::function<void(editor::DragCheck& check)>;
 
-class TQzHMouseSelection final : public editor::MouseInput, public editor::WheelInput {
+class MouseSelection final : public MouseInput, public WheelInput {
 public:
-    TQzHMouseSelection(TCustomQzHexEditor& editor, TQzHMouseSwitches switches = {});
+    MouseSelection(TCustomQzHexEditor& editor, MouseSwitches switches = {});
 
     bool MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
@@ -45,8 +47,8 @@ public:
     bool Scroll(platform::ScrollBarKind bar, platform::ScrollCode code, int32_t position) override;
 
     // The entry point of drag and drop; without a starter a pending drag never starts.
-    void SetDragStarter(TQzHDragStarter starter) { dragStarter_ = std::move(starter); }
-    const TQzHDragCheck& DragCheck() const { return dragCheck_; }
+    void SetDragStarter(DragStarter starter) { dragStarter_ = std::move(starter); }
+    const editor::DragCheck& DragCheck() const { return dragCheck_; }
     // The left button went down on the selection and the pointer has not moved since.
     bool ClickOnSelectionPending() const { return clickOnSelectionPending_; }
 
@@ -63,10 +65,12 @@ private:
     bool Zoom(platform::ShiftState shift, int32_t step);
 
     TCustomQzHexEditor& editor_;
-    TQzHMouseSwitches switches_;
-    TQzHDragStarter dragStarter_;
+    MouseSwitches switches_;
+    DragStarter dragStarter_;
     bool clickOnSelectionPending_ = false;
     // Where the pending click went down, after AdjustMousePoint.
     platform::Point buttonDownPoint_;
-    TQzHDragCheck dragCheck_;
+    editor::DragCheck dragCheck_;
 };
+
+} // namespace editor
