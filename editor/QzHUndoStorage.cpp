@@ -237,7 +237,7 @@ std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
     return record;
 }
 
-const TQzHBookmarks* TQzHUndoStorage::NewestBookmarks() const
+const editor::Bookmarks* TQzHUndoStorage::NewestBookmarks() const
 {
     return bookmarksBefore_.empty() ? nullptr : &bookmarksBefore_.back();
 }

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/QzHBookmark.h"
+#include "editor/BookmarkSet.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/Translation.h"
 
@@ -104,7 +104,7 @@ struct TQzHStepSnapshot {
     // The CopiedCount bytes from the step's offset, which the step removes or replaces; may be
     // null when that count is 0. Read only during AddStep.
     const uint8_t* bytes = nullptr;
-    TQzHBookmarks bookmarks{};
+    editor::Bookmarks bookmarks{};
     // The editor's MaxUndo: 0 or less means no bound.
     int32_t maxUndo = 0;
 };
@@ -116,7 +116,7 @@ struct TQzHRedoStep : TQzHStepHeader {
     TQzHUndoKind kind = ukChangeByte;
     // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
     std::vector<uint8_t> data;
-    TQzHBookmarks bookmarks{};
+    editor::Bookmarks bookmarks{};
     TQzHSelectionState selection;
 };
 
@@ -162,7 +162,7 @@ public:
     // A copy of the newest record's bytes; empty when there is none.
     std::vector<uint8_t> CopyNewestRecord() const;
     // The bookmarks before the newest record's step; null when there is no record.
-    const TQzHBookmarks* NewestBookmarks() const;
+    const editor::Bookmarks* NewestBookmarks() const;
     // Removes the newest record after Undo reverted it; undoneCopy (its bytes) and redoStep (null
     // for a step that cannot be redone) become what Redo applies, and UndoDescription becomes
     // RedoDescription. Allocates nothing that can fail.
@@ -191,11 +191,11 @@ private:
     std::string NewestDescription() const;
 
     // One entry per record, oldest first: the bookmarks before its step. Its size is Count.
-    std::deque<TQzHBookmarks> bookmarksBefore_;
+    std::deque<editor::Bookmarks> bookmarksBefore_;
     std::string undoDescription_;
     std::unique_ptr<TQzHRedoStep> redoStep_;
     // The complete record that the last Undo removed, and the bookmarks kept beside it.
     std::vector<uint8_t> undoneCopy_;
-    TQzHBookmarks undoneBookmarks_{};
+    editor::Bookmarks undoneBookmarks_{};
     std::string redoDescription_;
 };

@@ -1,8 +1,8 @@
 // TCustomQzHexEditor: the hex editor control. Its methods live in several files by concern:
 // construction, document (file and stream I/O, hex text, modified-byte map), layout, position and
 // selection, editing modes, editing operations, undo and redo, painting. The layout arithmetic
-// (TQzHLayout), the selection (TQzHSelection), the bookmarks (TQzHBookmarkSet) and the system
-// caret (TQzHCaret) are classes of their own that it holds; a TQzHPainter draws it.
+// (editor::Layout), the selection (editor::Selection), the bookmarks (editor::BookmarkSet) and the
+// system caret (editor::Caret) are classes of their own that it holds; a editor::Painter draws it.
 #pragma once
 
 #include <array>
@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/BookmarkSet.h"
+#include "editor/Caret.h"
 #include "editor/Document.h"
+#include "editor/Layout.h"
 #include "editor/OffsetFormat.h"
-#include "editor/QzHBookmark.h"
-#include "editor/QzHCaret.h"
 #include "editor/QzHColors.h"
-#include "editor/QzHLayout.h"
-#include "editor/QzHSelection.h"
+#include "editor/Selection.h"
 #include "editor/Translation.h"
 #include "editor/ViewModel.h"
 #include "editor/input/InputChain.h"
@@ -45,21 +45,22 @@ using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& k
 namespace editor {
 class NavigationKeys;
 class TypingKeys;
-} // namespace editor
 
 // A client point as the mouse handling uses it, and the grid cell under it ((-1, -1) for none).
-struct TQzHMousePoint {
+struct MousePoint {
     platform::Point point;
     platform::GridCoord cell;
 };
 
 // The bytes that the selection operations act on, start to end (exclusive), and the cell from
 // which the caret is placed after they are removed.
-struct TQzHSelectionRange {
+struct SelectionRange {
     int32_t start = 0;
     int32_t end = 0;
     platform::GridCoord cell;
 };
+
+} // namespace editor
 
 // The hex editor control: a cell grid with an offset gutter (column 0), a spacer (column 1), two
 // digit cells per byte, a pane separator, one character cell per byte; a ruler (row 0), a spacer
@@ -69,7 +70,7 @@ class TCustomQzHexEditor : public platform::CellGrid {
 public:
     // The FileName of an editor whose document has not been started yet.
     static constexpr const char* kNoDocumentName = editor::Document::kNoName;
-    static constexpr int32_t kBookmarkCount = kQzHBookmarkCount;
+    static constexpr int32_t kBookmarkCount = editor::kBookmarkCount;
 
     TCustomQzHexEditor();
     ~TCustomQzHexEditor() override;
@@ -156,8 +157,8 @@ public:
 
     // The grid's arithmetic; the members below forward to it, and the rest of it is reached
     // through Layout().
-    const TQzHLayout& Layout() const { return layout_; }
-    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
+    const editor::Layout& Layout() const { return layout_; }
+    editor::CellOffset OffsetAtCell(int32_t col, int32_t row) const;
     platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
     int32_t RowAtOffset(int32_t offset) const { return layout_.RowAtOffset(offset); }
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
@@ -194,8 +195,8 @@ public:
     int32_t SelectionOrigin() const { return selection_.Origin(); }
 
     // ---- Bookmarks.
-    const TQzHBookmark& Bookmark(int32_t index) const { return bookmarks_.Entries().at(index); }
-    const TQzHBookmarks& Bookmarks() const { return bookmarks_.Entries(); }
+    const editor::Bookmark& Bookmark(int32_t index) const { return bookmarks_.Entries().at(index); }
+    const editor::Bookmarks& Bookmarks() const { return bookmarks_.Entries(); }
     // Index 0..9, else "Invalid bookmark index"; setting the same offset and pane again clears it.
     void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
     // After data was inserted (delta > 0) or removed (delta < 0) at from.
@@ -300,7 +301,7 @@ public:
     // beyond the data, else on the cell itself; col -1 leaves it alone unless the data is empty.
     void RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row);
     // The selection, or the caret's byte. Cuts the modified-byte map at the range's start.
-    TQzHSelectionRange GetSelectionRange();
+    editor::SelectionRange GetSelectionRange();
 
     // ---- Undo and redo.
     // Reverts the newest step (a group step with all its steps); Redo applies the step undone last
@@ -357,7 +358,7 @@ public:
     // The point and its cell; in insert mode a point more than one character width into the
     // double-width last cell of a data row is moved to the first character cell of the next row
     // (the append side of the row's end), its column reported as the pane separator's.
-    TQzHMousePoint AdjustMousePoint(int32_t x, int32_t y) const;
+    editor::MousePoint AdjustMousePoint(int32_t x, int32_t y) const;
     // True when the point lies on a data cell whose byte is selected.
     bool IsPointInSelection(int32_t x, int32_t y) const;
     // IsPointInSelection at the pointer's current position.
@@ -461,13 +462,13 @@ private:
     int32_t swapNibbles_ = 0;
     std::vector<platform::CursorId> waitCursors_;
 
-    TQzHLayout layout_;
+    editor::Layout layout_;
     TOffsetFormatRecord offsetFormat_;
     TQzHColors colors_;
-    TQzHCaret caret_{*this, layout_};
+    editor::Caret caret_{*this, layout_};
 
-    TQzHSelection selection_;
-    TQzHBookmarkSet bookmarks_;
+    editor::Selection selection_;
+    editor::BookmarkSet bookmarks_;
     // Set while the rules of SelectCell run: moves they make themselves skip those rules.
     bool inSelectCell_ = false;
 

@@ -75,9 +75,9 @@ void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t 
     Changed();
 }
 
-TQzHSelectionRange TCustomQzHexEditor::GetSelectionRange()
+editor::SelectionRange TCustomQzHexEditor::GetSelectionRange()
 {
-    TQzHSelectionRange range;
+    editor::SelectionRange range;
     if (HasSelection()) {
         range.start = SelStart();
         range.end = SelEnd() + 1;
@@ -93,7 +93,7 @@ TQzHSelectionRange TCustomQzHexEditor::GetSelectionRange()
 
 void TCustomQzHexEditor::DeleteSelection(std::string_view description)
 {
-    TQzHSelectionRange range = GetSelectionRange();
+    editor::SelectionRange range = GetSelectionRange();
     const int32_t size = DataSize();
     // On the append position there is no byte at the caret: the last byte goes instead, as with
     // the Delete key there.
@@ -157,7 +157,7 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
     const int32_t replaced = SelectionLength();
     const bool wasModified = Modified();
     if (!PrepareChange(ukReplaceSelection, SelStart(), size, replaced, description)) return;
-    const TQzHSelectionRange range = GetSelectionRange();
+    const editor::SelectionRange range = GetSelectionRange();
     // The new bytes go in behind the old ones before those are removed, so that running out of
     // memory leaves the data as it was.
     document_.InsertRecordedBytes(buffer, size, range.end, wasModified);

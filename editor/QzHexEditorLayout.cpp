@@ -1,5 +1,5 @@
 // TCustomQzHexEditor: the layout properties, the grid's column widths, row heights and row count
-// from its TQzHLayout, the caret pane, and the offset text of the gutter.
+// from its editor::Layout, the caret pane, and the offset text of the gutter.
 #include "editor/QzHexEditor.h"
 
 #include <algorithm>
@@ -7,8 +7,8 @@
 void TCustomQzHexEditor::SetBytesPerRow(int32_t value)
 {
     if (value == layout_.BytesPerRow()) return;
-    const TQzHSelection kept = selection_;
-    TQzHCellOffset caret = OffsetAtCell(Col(), Row());
+    const editor::Selection kept = selection_;
+    editor::CellOffset caret = OffsetAtCell(Col(), Row());
     const bool onSecondDigit = Col() != CellAtOffset(caret.offset, caret.inCharPane).col;
 
     layout_.SetBytesPerRow(value); // raises before anything is stored
@@ -102,7 +102,7 @@ void TCustomQzHexEditor::RecalcGutterWidth()
     SetColWidth(0, layout_.ColumnWidth(0));
 }
 
-TQzHCellOffset TCustomQzHexEditor::OffsetAtCell(int32_t col, int32_t row) const
+editor::CellOffset TCustomQzHexEditor::OffsetAtCell(int32_t col, int32_t row) const
 {
     return layout_.OffsetAtCell(col, row);
 }

@@ -2,9 +2,9 @@
 // the input chain's mouse selection link (editor/input/MouseSelection).
 #include "editor/QzHexEditor.h"
 
-TQzHMousePoint TCustomQzHexEditor::AdjustMousePoint(int32_t x, int32_t y) const
+editor::MousePoint TCustomQzHexEditor::AdjustMousePoint(int32_t x, int32_t y) const
 {
-    TQzHMousePoint result{{x, y}, MouseToCell(x, y)};
+    editor::MousePoint result{{x, y}, MouseToCell(x, y)};
     const int32_t perRow = BytesPerRow(), w = CharWidth();
     // Data rows only: the ruler's part of the last column holds no byte to move past.
     if (!InsertMode() || result.cell.col != Layout().LastColumn() || result.cell.row < 2)

@@ -1,13 +1,13 @@
-// TCustomQzHexEditor: painting, handed to a TQzHPainter, and the caret across focus changes and
+// TCustomQzHexEditor: painting, handed to a editor::Painter, and the caret across focus changes and
 // resizes. The caret exists only while the editor has the focus; a resize places it again once
 // the window has its new size.
 #include "editor/QzHexEditor.h"
 
-#include "editor/QzHPainter.h"
+#include "editor/Painter.h"
 
 void TCustomQzHexEditor::Paint(platform::Canvas& canvas, const platform::Rect& updateRect)
 {
-    TQzHPainter(View(), caret_, canvas, dropMarkerCell_).Paint(updateRect);
+    editor::Painter(View(), caret_, canvas, dropMarkerCell_).Paint(updateRect);
 }
 
 editor::ViewModel TCustomQzHexEditor::View() const
@@ -52,12 +52,12 @@ void TCustomQzHexEditor::RebuildCaret()
 
 TColor TCustomQzHexEditor::InverseColor(TColor color)
 {
-    return TQzHPainter::InverseColor(color);
+    return editor::Painter::InverseColor(color);
 }
 
 TColor TCustomQzHexEditor::GrayColor(TColor color)
 {
-    return TQzHPainter::GrayColor(color);
+    return editor::Painter::GrayColor(color);
 }
 
 void TCustomQzHexEditor::FocusGained()

@@ -22,7 +22,7 @@ bool TCustomQzHexEditor::CanRedo() const
 uint16_t TCustomQzHexEditor::CaretStateFlags() const
 {
     uint16_t flags = 0;
-    const TQzHCellOffset cell = OffsetAtCell(Col(), Row());
+    const editor::CellOffset cell = OffsetAtCell(Col(), Row());
     // The column, not InCharPane: on empty data the caret may still stand in the character pane.
     if (cell.inCharPane)
         flags |= kUndoCharPane;
@@ -59,7 +59,7 @@ void TCustomQzHexEditor::Undo()
     // history and the data as they were.
     std::unique_ptr<TQzHRedoStep> redoStep = BuildRedoStep(record);
     std::vector<uint8_t> undoneCopy = document_.UndoStorage().CopyNewestRecord();
-    const TQzHBookmarks bookmarksBefore = *document_.UndoStorage().NewestBookmarks();
+    const editor::Bookmarks bookmarksBefore = *document_.UndoStorage().NewestBookmarks();
     RevertData(record);
     document_.UndoStorage().PopNewest(std::move(undoneCopy), std::move(redoStep));
     RestoreRecordedState(record);

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "editor/BookmarkSet.h"
+#include "editor/Layout.h"
 #include "editor/ModifiedByteMap.h"
-#include "editor/QzHBookmark.h"
 #include "editor/QzHColors.h"
-#include "editor/QzHLayout.h"
-#include "editor/QzHSelection.h"
+#include "editor/Selection.h"
 #include "editor/Translation.h"
 #include "platform/CellGrid.h"
 #include "platform/Font.h"
@@ -23,7 +23,7 @@ namespace editor {
 struct ViewModel {
     // Column widths, row heights, the scroll position and the client size.
     const platform::CellGrid& grid;
-    const TQzHLayout& layout;
+    const editor::Layout& layout;
     const TQzHColors& colors;
     const platform::Font& font;
     // The control's background colour.
@@ -38,8 +38,8 @@ struct ViewModel {
     const ModifiedByteMap& modifiedBytes;
     // Changed bytes are marked in overwrite mode only.
     bool marksChangedBytes;
-    const TQzHSelection& selection;
-    const TQzHBookmarks& bookmarks;
+    const editor::Selection& selection;
+    const editor::Bookmarks& bookmarks;
     const platform::ImageList& bookmarkIcons;
     // The gutter's text for the offset a row starts at.
     std::function<std::string(uint32_t offset)> offsetText;

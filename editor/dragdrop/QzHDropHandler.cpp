@@ -136,7 +136,7 @@ int32_t TQzHDropHandler::UpdateDropPosition(int32_t x, int32_t y)
     const DropAim aim = DropAimAt(editor_, x, y);
     const int32_t col = std::max(aim.cell.col, kFirstData);
     const int32_t row = std::max(std::min(aim.cell.row, editor_.RowCount() - 1), kFirstData);
-    const TQzHCellOffset at = editor_.OffsetAtCell(col, row);
+    const editor::CellOffset at = editor_.OffsetAtCell(col, row);
     int32_t position =
         aim.append ? editor_.DataSize() : std::clamp(at.offset, 0, editor_.DataSize());
     // A drop on the selection goes before it.

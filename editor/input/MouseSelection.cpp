@@ -29,8 +29,8 @@ bool MouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t x, 
     editor_.SetSelectionExtension(false);
     clickOnSelectionPending_ = false;
     const bool left = button == MouseButton::Left;
-    const TQzHMousePoint at =
-        left ? editor_.AdjustMousePoint(x, y) : TQzHMousePoint{{x, y}, editor_.MouseToCell(x, y)};
+    const editor::MousePoint at = left ? editor_.AdjustMousePoint(x, y)
+                                       : editor::MousePoint{{x, y}, editor_.MouseToCell(x, y)};
     const bool overSelection = editor_.IsMouseOverSelection();
     if (!overSelection) MouseInput::MouseDown(button, shift, at.point.x, at.point.y);
     TakeFocus();
@@ -111,7 +111,8 @@ bool MouseSelection::Zoom(ShiftState shift, int32_t step)
     if (!SwitchOn(switches_.zoomOnWheel)) return false;
     if (shift == kShiftCtrl) {
         const int32_t bytesPerRow = editor_.BytesPerRow() + step;
-        if (bytesPerRow < TQzHLayout::kMinBytesPerRow || bytesPerRow > TQzHLayout::kMaxBytesPerRow)
+        if (bytesPerRow < editor::Layout::kMinBytesPerRow ||
+            bytesPerRow > editor::Layout::kMaxBytesPerRow)
             return false;
         editor_.SetBytesPerRow(bytesPerRow);
         editor_.Invalidate();

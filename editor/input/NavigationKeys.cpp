@@ -198,7 +198,7 @@ void NavigationKeys::Home(bool ctrl)
 void NavigationKeys::Left()
 {
     const int32_t col = editor_.Col();
-    const TQzHCellOffset at = editor_.OffsetAtCell(col, editor_.Row());
+    const editor::CellOffset at = editor_.OffsetAtCell(col, editor_.Row());
     if (!at.inCharPane && col % 2 == 1) {
         MoveTo(col - 1, editor_.Row());
         return;
@@ -211,7 +211,7 @@ void NavigationKeys::Left()
 void NavigationKeys::Right()
 {
     const int32_t col = editor_.Col();
-    const TQzHCellOffset at = editor_.OffsetAtCell(col, editor_.Row());
+    const editor::CellOffset at = editor_.OffsetAtCell(col, editor_.Row());
     const int32_t size = editor_.DataSize();
     if (at.inCharPane) {
         const GridCoord cell = editor_.CellAtOffset(std::min(at.offset + 1, LastPosition()), true);
@@ -233,13 +233,13 @@ void NavigationKeys::ToggleBookmark(int32_t index)
 {
     // The pane is the editor's: on empty data the caret counts as in the hex pane, whichever
     // column it stands on.
-    const TQzHCellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
+    const editor::CellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
     editor_.SetBookmark(index, at.offset, editor_.InCharPane());
 }
 
 bool NavigationKeys::JumpToBookmark(int32_t index)
 {
-    const TQzHBookmark bookmark = editor_.Bookmark(index);
+    const editor::Bookmark bookmark = editor_.Bookmark(index);
     if (bookmark.offset < 0) return false;
     editor_.CancelSelection(true);
     const int32_t size = editor_.DataSize();

@@ -42,7 +42,7 @@ bool TypingKeys::KeyPress(char& key)
     const auto character = static_cast<uint8_t>(key);
     if (editor_.ReadOnlyView() || character < kFirstPrintable) return KeyInput::KeyPress(key);
     key = 0;
-    const TQzHCellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
+    const editor::CellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
     if (at.offset >= editor_.DataSize() && !editor_.InsertMode()) return true;
     if (at.inCharPane)
         TypeCharacter(character, at.offset);

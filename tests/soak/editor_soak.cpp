@@ -259,7 +259,7 @@ private:
         TQzHexEditorEx& editor = a_.editor;
         const Bytes before = a_.Data();
         const int32_t col = editor.Col();
-        const TQzHCellOffset at = editor.OffsetAtCell(col, editor.Row());
+        const editor::CellOffset at = editor.OffsetAtCell(col, editor.Row());
         const bool determined = !editor.InsertMode() && !editor.Layout().IsCharPaneColumn(col) &&
                                 at.offset < editor.DataSize() && !editor.SwapNibbles();
         Note(std::string("type hex ") + digit + (determined ? " (checked)" : ""));

@@ -694,7 +694,7 @@ TEST_F(EditingTest, GetSelectionRangeGivesTheSelectionOrTheCaretsByteAndCutsTheM
     PlaceCaret(editor, 4, false, true);
     editor.SetByteModified(1, true);
     editor.SetByteModified(6, true);
-    TQzHSelectionRange range = editor.GetSelectionRange();
+    editor::SelectionRange range = editor.GetSelectionRange();
     EXPECT_EQ(range.start, 4);
     EXPECT_EQ(range.end, 5);
     EXPECT_EQ(range.cell, CaretCell(editor, 4, false, true));

@@ -110,7 +110,7 @@ TEST(Layout, OffsetsOfCells)
         {0, 2, 0, false},   {1, 3, 16, false},
     };
     for (const Case& c : cases) {
-        const TQzHCellOffset cell = f.editor.OffsetAtCell(c.col, c.row);
+        const editor::CellOffset cell = f.editor.OffsetAtCell(c.col, c.row);
         EXPECT_EQ(cell.offset, c.offset) << c.col << "," << c.row;
         EXPECT_EQ(cell.inCharPane, c.inChar) << c.col << "," << c.row;
     }

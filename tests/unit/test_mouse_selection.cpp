@@ -198,7 +198,7 @@ TEST_F(MouseTest, AdjustMousePointMovesOnlyDataPointsPastTheLastCellsFirstCharac
     const int32_t rowHeight = editor.DataRowHeight();
 
     const Point data = PointIn({lastCol, 3}, w + 2, 4);
-    const TQzHMousePoint moved = editor.AdjustMousePoint(data.x, data.y);
+    const editor::MousePoint moved = editor.AdjustMousePoint(data.x, data.y);
     EXPECT_EQ(moved.point, (Point{data.x - w * editor.BytesPerRow(), data.y + rowHeight}));
     EXPECT_EQ(moved.cell, (GridCoord{editor.Layout().SeparatorColumn(), 4}));
     EXPECT_EQ(editor.MouseToCell(moved.point.x, moved.point.y),
@@ -206,7 +206,7 @@ TEST_F(MouseTest, AdjustMousePointMovesOnlyDataPointsPastTheLastCellsFirstCharac
 
     for (const Point unchanged : {PointIn({lastCol, 0}, w + 2, 4), PointIn({lastCol, 3}, w, 4),
                                   PointIn({lastCol - 1, 3}, 6, 4), Point{790, 590}}) {
-        const TQzHMousePoint same = editor.AdjustMousePoint(unchanged.x, unchanged.y);
+        const editor::MousePoint same = editor.AdjustMousePoint(unchanged.x, unchanged.y);
         EXPECT_EQ(same.point, unchanged);
         EXPECT_EQ(same.cell, editor.MouseToCell(unchanged.x, unchanged.y));
     }

@@ -1,5 +1,5 @@
-// TQzHBookmarkSet on its own: setting and clearing, and following insertions and removals.
-#include "editor/QzHBookmark.h"
+// editor::BookmarkSet on its own: setting and clearing, and following insertions and removals.
+#include "editor/BookmarkSet.h"
 #include "editor/QzHExceptions.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 TEST(QzHBookmarkSet, ToggleSetsClearsAndKeepsThePane)
 {
-    TQzHBookmarkSet bookmarks;
+    editor::BookmarkSet bookmarks;
     bookmarks.Toggle(3, 40, false);
     EXPECT_EQ(bookmarks.Entries()[3].offset, 40);
     bookmarks.Toggle(3, 40, true); // the other pane: set there, not cleared
@@ -23,7 +23,7 @@ TEST(QzHBookmarkSet, ToggleSetsClearsAndKeepsThePane)
 
 TEST(QzHBookmarkSet, IndexOutsideTheTenRaises)
 {
-    TQzHBookmarkSet bookmarks;
+    editor::BookmarkSet bookmarks;
     for (const int32_t bad : {10, -1, 255}) {
         try {
             bookmarks.Toggle(bad, 5, false);
@@ -32,7 +32,7 @@ TEST(QzHBookmarkSet, IndexOutsideTheTenRaises)
             EXPECT_STREQ(e.what(), "Invalid bookmark index");
         }
     }
-    for (const TQzHBookmark& bookmark : bookmarks.Entries()) EXPECT_EQ(bookmark.offset, -1);
+    for (const editor::Bookmark& bookmark : bookmarks.Entries()) EXPECT_EQ(bookmark.offset, -1);
 }
 
 // A bookmark at 12. An insertion passes its offset as from; a removal passes the end of the
@@ -58,9 +58,9 @@ TEST(QzHBookmarkSet, AdjustFollowsInsertionsAndRemovals)
         {"unset stays unset", -1, 0, 4, 34, -1},
     };
     for (const Case& c : cases) {
-        TQzHBookmarks entries{};
+        editor::Bookmarks entries{};
         entries[4].offset = c.bookmark;
-        TQzHBookmarkSet bookmarks;
+        editor::BookmarkSet bookmarks;
         bookmarks.Restore(entries);
         bookmarks.Adjust(c.from, c.delta, c.dataSize);
         EXPECT_EQ(bookmarks.Entries()[4].offset, c.want) << c.what;
@@ -69,10 +69,10 @@ TEST(QzHBookmarkSet, AdjustFollowsInsertionsAndRemovals)
 
 TEST(QzHBookmarkSet, AdjustLeavesBookmarksBeforeFromAlone)
 {
-    TQzHBookmarks entries{};
+    editor::Bookmarks entries{};
     entries[0].offset = 9;
     entries[1].offset = 12;
-    TQzHBookmarkSet bookmarks;
+    editor::BookmarkSet bookmarks;
     bookmarks.Restore(entries);
     bookmarks.Adjust(10, 4, 17);
     EXPECT_EQ(bookmarks.Entries()[0].offset, 9);
@@ -81,12 +81,12 @@ TEST(QzHBookmarkSet, AdjustLeavesBookmarksBeforeFromAlone)
 
 TEST(QzHBookmarkSet, ClearBeyondKeepsTheAppendPosition)
 {
-    TQzHBookmarks entries{};
+    editor::Bookmarks entries{};
     entries[0].offset = 5;
     entries[1].offset = 16;
     entries[2].offset = 17;
     entries[2].inCharPane = true;
-    TQzHBookmarkSet bookmarks;
+    editor::BookmarkSet bookmarks;
     bookmarks.Restore(entries);
     bookmarks.ClearBeyond(16);
     EXPECT_EQ(bookmarks.Entries()[0].offset, 5);

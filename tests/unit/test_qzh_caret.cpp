@@ -1,5 +1,5 @@
-// TQzHCaret on its own: its shape from plain numbers, and its calls on a plain cell grid.
-#include "editor/QzHCaret.h"
+// editor::Caret on its own: its shape from plain numbers, and its calls on a plain cell grid.
+#include "editor/Caret.h"
 #include "platform/RecordingWindow.h"
 #include "tests/support/PlatformPrinters.h"
 
@@ -31,7 +31,7 @@ TEST(QzHCaret, ShapeFollowsKindAndInsertFlag)
         {ckAuto, false, {0, 0, 7, 18}},    {ckAuto, true, {0, 0, 2, 18}},
     };
     for (const Case& c : cases) {
-        const platform::Bitmap shape = TQzHCaret::Shape(c.kind, c.insertFlag, w, rowHeight);
+        const platform::Bitmap shape = editor::Caret::Shape(c.kind, c.insertFlag, w, rowHeight);
         ASSERT_EQ(shape.Width(), w);
         ASSERT_EQ(shape.Height(), rowHeight - 2);
         for (int32_t y = 0; y < shape.Height(); ++y)
@@ -65,8 +65,8 @@ protected:
 
     platform::CellGrid grid;
     platform::RecordingWindow* window = nullptr;
-    TQzHLayout layout;
-    TQzHCaret caret{grid, layout};
+    editor::Layout layout;
+    editor::Caret caret{grid, layout};
 };
 
 TEST_F(QzHCaretOnGrid, NothingMovesWithoutTheFocus)
@@ -91,7 +91,7 @@ TEST_F(QzHCaretOnGrid, RebuildMakesTheShapeOfTheLayoutsCell)
     };
     EXPECT_EQ(window->CaretCalls(), expected);
     ASSERT_TRUE(window->Caret());
-    EXPECT_EQ(*window->Caret(), TQzHCaret::Shape(ckBottom, true, 8, 12));
+    EXPECT_EQ(*window->Caret(), editor::Caret::Shape(ckBottom, true, 8, 12));
     EXPECT_TRUE(window->CaretVisible());
 
     window->ClearRecords();

@@ -1,7 +1,7 @@
-// TQzHLayout on its own: column widths, row counts and the cell <-> offset mapping, with plain
+// editor::Layout on its own: column widths, row counts and the cell <-> offset mapping, with plain
 // numbers and no window.
+#include "editor/Layout.h"
 #include "editor/QzHExceptions.h"
-#include "editor/QzHLayout.h"
 #include "tests/support/PlatformPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,9 @@ using platform::GridCoord;
 constexpr int32_t w = 7;
 constexpr int32_t kRowHeight = 15;
 
-TQzHLayout MakeLayout(int32_t bytesPerRow, int32_t bytesPerColumn)
+editor::Layout MakeLayout(int32_t bytesPerRow, int32_t bytesPerColumn)
 {
-    TQzHLayout layout;
+    editor::Layout layout;
     layout.SetBytesPerRow(bytesPerRow);
     layout.SetBytesPerColumn(bytesPerColumn);
     layout.SetMetrics(w, kRowHeight);
@@ -40,7 +40,7 @@ TEST(QzHLayout, ColumnWidthsFollowTheGroups)
         {3, 2, {5}},
     };
     for (const Case& c : cases) {
-        const TQzHLayout layout = MakeLayout(c.bytesPerRow, c.bytesPerColumn);
+        const editor::Layout layout = MakeLayout(c.bytesPerRow, c.bytesPerColumn);
         const int32_t b = c.bytesPerRow;
         std::vector<int32_t> wide;
         for (int32_t col = 2; col <= 2 * b + 2; ++col) {
@@ -57,7 +57,7 @@ TEST(QzHLayout, ColumnWidthsFollowTheGroups)
 
 TEST(QzHLayout, GutterWidthIsAutomaticOrFixed)
 {
-    TQzHLayout layout = MakeLayout(16, 2);
+    editor::Layout layout = MakeLayout(16, 2);
     layout.SetGutterDigits(6);
     EXPECT_EQ(layout.ColumnWidth(0), 6 * w + 20);
     layout.SetGutterWidth(0);
@@ -68,7 +68,7 @@ TEST(QzHLayout, GutterWidthIsAutomaticOrFixed)
 
 TEST(QzHLayout, RulerRowHeight)
 {
-    TQzHLayout layout = MakeLayout(16, 2);
+    editor::Layout layout = MakeLayout(16, 2);
     EXPECT_EQ(layout.RulerRowHeight(), 0);
     layout.SetShowRuler(true);
     EXPECT_EQ(layout.RulerRowHeight(), kRowHeight + 3);
@@ -88,7 +88,7 @@ TEST(QzHLayout, RequiredRowCountHoldsTheAppendPosition)
         {256, 256, true, 4}, {256, 257, true, 4}, {3, 7, false, 5},   {3, 9, true, 6},
     };
     for (const Case& c : cases) {
-        const TQzHLayout layout = MakeLayout(c.bytesPerRow, 1);
+        const editor::Layout layout = MakeLayout(c.bytesPerRow, 1);
         EXPECT_EQ(layout.RequiredRowCount(c.size, c.insert), c.rows)
             << c.bytesPerRow << " " << c.size << (c.insert ? " insert" : " overwrite");
     }
@@ -97,7 +97,7 @@ TEST(QzHLayout, RequiredRowCountHoldsTheAppendPosition)
 TEST(QzHLayout, AppendPositionLiesInTheLastRequiredRow)
 {
     for (const int32_t b : {1, 3, 16, 256}) {
-        const TQzHLayout layout = MakeLayout(b, 2);
+        const editor::Layout layout = MakeLayout(b, 2);
         for (const int32_t size : {b - 1, b, 2 * b, 2 * b + 1}) {
             if (size < 1) continue;
             const GridCoord hex = layout.CellAtOffset(size, false);
@@ -129,8 +129,8 @@ TEST(QzHLayout, OffsetsOfCells)
         {256, 770, 3, 511, true},
     };
     for (const Case& c : cases) {
-        const TQzHLayout layout = MakeLayout(c.bytesPerRow, 2);
-        const TQzHCellOffset cell = layout.OffsetAtCell(c.col, c.row);
+        const editor::Layout layout = MakeLayout(c.bytesPerRow, 2);
+        const editor::CellOffset cell = layout.OffsetAtCell(c.col, c.row);
         EXPECT_EQ(cell.offset, c.offset) << c.bytesPerRow << ": " << c.col << "," << c.row;
         EXPECT_EQ(cell.inCharPane, c.inChar) << c.bytesPerRow << ": " << c.col << "," << c.row;
     }
@@ -151,7 +151,7 @@ TEST(QzHLayout, CellsOfOffsets)
         {256, 256, false, {2, 3}},
     };
     for (const Case& c : cases) {
-        const TQzHLayout layout = MakeLayout(c.bytesPerRow, 2);
+        const editor::Layout layout = MakeLayout(c.bytesPerRow, 2);
         EXPECT_EQ(layout.CellAtOffset(c.offset, c.inChar), c.cell)
             << c.bytesPerRow << ": " << c.offset << (c.inChar ? " char" : " hex");
     }
@@ -163,7 +163,7 @@ TEST(QzHLayout, CellsAndOffsetsRoundTrip)
 {
     for (const int32_t b : {1, 2, 3, 16, 255, 256}) {
         for (const int32_t c : {1, 2, b, 256}) {
-            const TQzHLayout layout = MakeLayout(b, c);
+            const editor::Layout layout = MakeLayout(b, c);
             for (const int32_t offset : {0, b - 1, b, 2 * b - 1, 7 * b + b / 2}) {
                 if (offset < 0) continue;
                 const GridCoord hex = layout.CellAtOffset(offset, false);
@@ -173,12 +173,12 @@ TEST(QzHLayout, CellsAndOffsetsRoundTrip)
                 EXPECT_EQ(layout.RowAtOffset(offset), hex.row) << where;
                 EXPECT_EQ(chr.row, hex.row) << where;
                 for (const int32_t col : {hex.col, hex.col + 1}) {
-                    const TQzHCellOffset back = layout.OffsetAtCell(col, hex.row);
+                    const editor::CellOffset back = layout.OffsetAtCell(col, hex.row);
                     EXPECT_EQ(back.offset, offset) << where << " col " << col;
                     EXPECT_FALSE(back.inCharPane) << where << " col " << col;
                     EXPECT_EQ(layout.OtherPaneColumn(col), chr.col) << where << " col " << col;
                 }
-                const TQzHCellOffset back = layout.OffsetAtCell(chr.col, chr.row);
+                const editor::CellOffset back = layout.OffsetAtCell(chr.col, chr.row);
                 EXPECT_EQ(back.offset, offset) << where;
                 EXPECT_TRUE(back.inCharPane) << where;
                 EXPECT_EQ(layout.OtherPaneColumn(chr.col), hex.col) << where;
@@ -192,7 +192,7 @@ TEST(QzHLayout, CellsAndOffsetsRoundTrip)
 
 TEST(QzHLayout, RowStartOffsetWrapsAround)
 {
-    const TQzHLayout layout = MakeLayout(256, 2);
+    const editor::Layout layout = MakeLayout(256, 2);
     EXPECT_EQ(layout.RowStartOffset(2), 0u);
     EXPECT_EQ(layout.RowStartOffset(5), 768u);
     // 2^24 rows of 256 bytes: 2^32 wraps to 0.
@@ -202,7 +202,7 @@ TEST(QzHLayout, RowStartOffsetWrapsAround)
 
 TEST(QzHLayout, HexDigitsFollowTheCase)
 {
-    TQzHLayout layout;
+    editor::Layout layout;
     EXPECT_EQ(layout.HexDigit(0xA), 'A');
     EXPECT_EQ(layout.HexDigit(0x1F), 'F') << "only the low nibble counts";
     layout.SetHexLowerCase(true);
@@ -212,7 +212,7 @@ TEST(QzHLayout, HexDigitsFollowTheCase)
 
 TEST(QzHLayout, RangeErrorsChangeNothing)
 {
-    TQzHLayout layout = MakeLayout(8, 4);
+    editor::Layout layout = MakeLayout(8, 4);
     for (const int32_t bad : {0, -1, 257}) {
         try {
             layout.SetBytesPerRow(bad);

@@ -1,7 +1,7 @@
-// TQzHPainter on its own: driven directly with a drop marker cell and a caret of the test's, on an
-// editor of 40 bytes 0, 1, 2 ... with 16 bytes a row and the ruler on.
-#include "editor/QzHCaret.h"
-#include "editor/QzHPainter.h"
+// editor::Painter on its own: driven directly with a drop marker cell and a caret of the test's, on
+// an editor of 40 bytes 0, 1, 2 ... with 16 bytes a row and the ruler on.
+#include "editor/Caret.h"
+#include "editor/Painter.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/support/DistinctColors.h"
 #include "tests/support/EditorFixture.h"
@@ -33,11 +33,11 @@ struct PainterFixture : EditorFixture {
     {
         const Rect client = editor.ClientRect();
         RecordingCanvas canvas(client.Width(), client.Height());
-        TQzHPainter(editor.View(), caret, canvas, dropMarker).Paint(updateRect);
+        editor::Painter(editor.View(), caret, canvas, dropMarker).Paint(updateRect);
         return canvas;
     }
 
-    TQzHCaret caret{editor, editor.Layout()};
+    editor::Caret caret{editor, editor.Layout()};
 };
 
 std::vector<CanvasOp> WideLines(const RecordingCanvas& canvas)

@@ -1,5 +1,5 @@
-// TQzHSelection on its own: clamping, ordering, the end that is not the anchor, and cancelling.
-#include "editor/QzHSelection.h"
+// editor::Selection on its own: clamping, ordering, the end that is not the anchor, and cancelling.
+#include "editor/Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(QzHSelection, StoreClampsEachValueIntoTheData)
         {40, 20, 40, 30, 29, 20, 29},
     };
     for (const Case& c : cases) {
-        TQzHSelection selection;
+        editor::Selection selection;
         selection.Store(c.anchor, c.start, c.end, c.dataSize);
         EXPECT_EQ(selection.Anchor(), c.wantAnchor) << c.anchor << " in " << c.dataSize;
         EXPECT_EQ(selection.Start(), c.wantStart) << c.start << " in " << c.dataSize;
@@ -28,7 +28,7 @@ TEST(QzHSelection, StoreClampsEachValueIntoTheData)
 
 TEST(QzHSelection, RangeIsOrderedAroundItsAnchor)
 {
-    TQzHSelection selection;
+    editor::Selection selection;
     selection.StoreRange(9, 3, 100);
     EXPECT_EQ(selection.Anchor(), 9);
     EXPECT_EQ(selection.Start(), 3);
@@ -49,7 +49,7 @@ TEST(QzHSelection, RangeIsOrderedAroundItsAnchor)
 
 TEST(QzHSelection, CancelClearsTheRangeTheFlagAndTheOrigin)
 {
-    TQzHSelection selection;
+    editor::Selection selection;
     selection.StoreRange(2, 5, 10);
     selection.SetExtension(true);
     selection.SetOrigin(2);

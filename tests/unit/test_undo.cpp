@@ -54,7 +54,7 @@ protected:
     void ClearBookmarks()
     {
         for (int32_t k = 0; k < TCustomQzHexEditor::kBookmarkCount; ++k) {
-            const TQzHBookmark bookmark = editor.Bookmark(k);
+            const editor::Bookmark bookmark = editor.Bookmark(k);
             if (bookmark.offset >= 0) editor.SetBookmark(k, bookmark.offset, bookmark.inCharPane);
         }
     }

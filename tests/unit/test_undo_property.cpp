@@ -30,7 +30,7 @@ struct Scenario {
     int32_t maxUndo;
 };
 
-using Bookmarks = std::array<TQzHBookmark, TCustomQzHexEditor::kBookmarkCount>;
+using Bookmarks = std::array<editor::Bookmark, TCustomQzHexEditor::kBookmarkCount>;
 
 // What an Undo must put back besides EditorState.
 struct FullState {
@@ -54,7 +54,7 @@ void PrintTo(const FullState& state, std::ostream* out)
 {
     PrintTo(state.editor, out);
     *out << " bookmarks:";
-    for (const TQzHBookmark& bookmark : state.bookmarks) {
+    for (const editor::Bookmark& bookmark : state.bookmarks) {
         *out << ' ' << bookmark.offset << (bookmark.inCharPane ? "c" : "");
     }
 }

@@ -1,9 +1,11 @@
-// TQzHSelection: storing and cancelling the selection.
-#include "editor/QzHSelection.h"
+// editor::Selection: storing and cancelling the selection.
+#include "editor/Selection.h"
 
 #include <algorithm>
 
-void TQzHSelection::Store(int32_t anchor, int32_t start, int32_t end, int32_t dataSize)
+namespace editor {
+
+void Selection::Store(int32_t anchor, int32_t start, int32_t end, int32_t dataSize)
 {
     const int32_t last = std::max(-1, dataSize - 1);
     anchor_ = std::clamp(anchor, -1, last);
@@ -11,14 +13,16 @@ void TQzHSelection::Store(int32_t anchor, int32_t start, int32_t end, int32_t da
     end_ = std::clamp(end, -1, last);
 }
 
-void TQzHSelection::StoreRange(int32_t anchor, int32_t other, int32_t dataSize)
+void Selection::StoreRange(int32_t anchor, int32_t other, int32_t dataSize)
 {
     Store(anchor, std::min(anchor, other), std::max(anchor, other), dataSize);
 }
 
-void TQzHSelection::Cancel()
+void Selection::Cancel()
 {
     anchor_ = start_ = end_ = -1;
     extension_ = false;
     origin_ = -1;
 }
+
+} // namespace editor

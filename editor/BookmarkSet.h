@@ -4,22 +4,24 @@
 #include <array>
 #include <cstdint>
 
+namespace editor {
+
 // One of the ten bookmarks: an offset (-1 when unset) and the pane it was set in.
-struct TQzHBookmark {
+struct Bookmark {
     int32_t offset = -1;
     bool inCharPane = false;
 };
 
-constexpr int32_t kQzHBookmarkCount = 10;
+constexpr int32_t kBookmarkCount = 10;
 
-using TQzHBookmarks = std::array<TQzHBookmark, kQzHBookmarkCount>;
+using Bookmarks = std::array<Bookmark, kBookmarkCount>;
 
 // The ten bookmarks and how they follow the data when bytes are inserted or removed.
-class TQzHBookmarkSet {
+class BookmarkSet {
 public:
-    const TQzHBookmarks& Entries() const { return entries_; }
+    const Bookmarks& Entries() const { return entries_; }
     // Puts back entries that the undo history kept.
-    void Restore(const TQzHBookmarks& entries) { entries_ = entries; }
+    void Restore(const Bookmarks& entries) { entries_ = entries; }
     // Index 0..9, else "Invalid bookmark index". Setting the offset and pane a bookmark already
     // holds clears it; the pane is stored either way.
     void Toggle(int32_t index, int32_t offset, bool inCharPane);
@@ -31,5 +33,7 @@ public:
     void ClearBeyond(int32_t dataSize);
 
 private:
-    TQzHBookmarks entries_{};
+    Bookmarks entries_{};
 };
+
+} // namespace editor

@@ -1,21 +1,23 @@
-// TQzHCaret: the editor's system caret, shaped by CaretKind and placed on the caret's cell. The
+// editor::Caret: the editor's system caret, shaped by CaretKind and placed on the caret's cell. The
 // caret's position itself is the grid's current cell.
 #pragma once
 
 #include <cstdint>
 
-#include "editor/QzHLayout.h"
+#include "editor/Layout.h"
 #include "platform/Bitmap.h"
 #include "platform/CellGrid.h"
 
 enum TQzHCaretKind : uint8_t { ckFull, ckLeft, ckBottom, ckAuto };
 
+namespace editor {
+
 // Protocol: the system caret exists only while the grid has the focus; Rebuild makes it on focus
 // gain, Destroy ends it on focus loss, and Place does nothing without the focus.
-class TQzHCaret {
+class Caret {
 public:
     // Both are the editor's own and outlive the caret.
-    TQzHCaret(platform::CellGrid& grid, const TQzHLayout& layout) : grid_(grid), layout_(layout) {}
+    Caret(platform::CellGrid& grid, const Layout& layout) : grid_(grid), layout_(layout) {}
 
     TQzHCaretKind Kind() const { return kind_; }
     // Takes effect at the next Rebuild.
@@ -38,6 +40,8 @@ public:
 
 private:
     platform::CellGrid& grid_;
-    const TQzHLayout& layout_;
+    const Layout& layout_;
     TQzHCaretKind kind_ = ckAuto;
 };
+
+} // namespace editor

@@ -1,8 +1,8 @@
-// TQzHPainter: the paint passes over the ruler, the gutter and the data cells, the fills beyond
+// editor::Painter: the paint passes over the ruler, the gutter and the data cells, the fills beyond
 // the last column and row, and the 3D or grid-line edges of the gutter and the ruler.
-#include "editor/QzHPainter.h"
+#include "editor/Painter.h"
 
-#include "editor/QzHCaret.h"
+#include "editor/Caret.h"
 
 #include <utility>
 
@@ -48,14 +48,16 @@ const TColor kHighlight = platform::SystemColor(platform::kColorBtnHighlight);
 
 } // namespace
 
-TQzHPainter::TQzHPainter(editor::ViewModel view, TQzHCaret& caret, Canvas& canvas,
-                         std::optional<platform::GridCoord> dropMarkerCell)
+namespace editor {
+
+Painter::Painter(ViewModel view, Caret& caret, Canvas& canvas,
+                 std::optional<platform::GridCoord> dropMarkerCell)
     : view_(std::move(view)), grid_(view_.grid), layout_(view_.layout), colors_(view_.colors),
       caret_(caret), canvas_(canvas), dropMarkerCell_(dropMarkerCell)
 {
 }
 
-void TQzHPainter::Paint(const Rect& updateRect)
+void Painter::Paint(const Rect& updateRect)
 {
     // Cells that draw nothing (the spacer and separator columns, cells beyond the data) show the
     // background: the erase that a double-buffered paint of the window system does first.
@@ -86,7 +88,7 @@ void TQzHPainter::Paint(const Rect& updateRect)
     PaintGutterAndRulerEdges();
 }
 
-void TQzHPainter::PaintBeyondCells(const AxisExtents& cols, const AxisExtents& rows)
+void Painter::PaintBeyondCells(const AxisExtents& cols, const AxisExtents& rows)
 {
     const int32_t clientWidth = grid_.ClientWidth(), clientHeight = grid_.ClientHeight();
     if (cols.gridBoundary < clientWidth) {
@@ -102,7 +104,7 @@ void TQzHPainter::PaintBeyondCells(const AxisExtents& cols, const AxisExtents& r
     }
 }
 
-void TQzHPainter::PaintGutterAndRulerEdges()
+void Painter::PaintGutterAndRulerEdges()
 {
     const int32_t gutterWidth = grid_.ColWidth(0);
     const int32_t rulerHeight = grid_.RowHeight(0) + grid_.RowHeight(1);
@@ -125,7 +127,7 @@ void TQzHPainter::PaintGutterAndRulerEdges()
     }
 }
 
-void TQzHPainter::PaintGutterPassCell(int32_t col, int32_t row, const Rect& rect)
+void Painter::PaintGutterPassCell(int32_t col, int32_t row, const Rect& rect)
 {
     if (col == 0)
         PaintGutterCell(row, rect);
@@ -133,7 +135,7 @@ void TQzHPainter::PaintGutterPassCell(int32_t col, int32_t row, const Rect& rect
         Line(colors_.Grid(), rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
 }
 
-void TQzHPainter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
+void Painter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
 {
     const bool gridLines = view_.drawGridLines;
     if (col != layout_.SeparatorColumn())
@@ -143,11 +145,11 @@ void TQzHPainter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
     if (gridLines) Line(colors_.Grid(), rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
 }
 
-void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
+void Painter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
 {
     const int32_t caretCol = view_.caretCell.col, caretRow = view_.caretCell.row;
     if (col == caretCol && row == caretRow) caret_.Place(rect.left, rect.top);
-    const TQzHCellOffset cell = layout_.OffsetAtCell(col, row);
+    const CellOffset cell = layout_.OffsetAtCell(col, row);
     if (cell.offset < view_.dataSize)
         PaintByteCell(col, row, cell, rect);
     else if (cell.offset == view_.dataSize && dropMarkerCell_ == GridCoord{col, row})
@@ -159,7 +161,7 @@ void TQzHPainter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
         Line(colors_.Grid(), rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1);
 }
 
-void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, const Rect& rect)
+void Painter::PaintByteCell(int32_t col, int32_t row, CellOffset cell, const Rect& rect)
 {
     const uint8_t value = view_.data[cell.offset];
     CellPaint paint{.cell = {col, row}, .rect = rect, .text = {}, .fill = colors_.Background()};
@@ -196,7 +198,7 @@ void TQzHPainter::PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, c
     PaintCellText(paint);
 }
 
-TColor TQzHPainter::ByteTextColor(int32_t col, bool inCharPane) const
+TColor Painter::ByteTextColor(int32_t col, bool inCharPane) const
 {
     if (inCharPane) return view_.font.color;
     // The 1st, 3rd ... group of BytesPerColumn bytes in the row.
@@ -204,7 +206,7 @@ TColor TQzHPainter::ByteTextColor(int32_t col, bool inCharPane) const
     return oddGroup ? colors_.OddColumn() : colors_.EvenColumn();
 }
 
-void TQzHPainter::PaintCaretTwinFrame(const Rect& rect)
+void Painter::PaintCaretTwinFrame(const Rect& rect)
 {
     const Rect frame{rect.left, rect.top, rect.left + layout_.CharWidth(), rect.bottom - 1};
     if (view_.focusFrame) {
@@ -215,7 +217,7 @@ void TQzHPainter::PaintCaretTwinFrame(const Rect& rect)
     }
 }
 
-void TQzHPainter::PaintGutterCell(int32_t row, const Rect& rect)
+void Painter::PaintGutterCell(int32_t row, const Rect& rect)
 {
     const bool current = row == view_.caretCell.row;
     const TColor background =
@@ -231,16 +233,16 @@ void TQzHPainter::PaintGutterCell(int32_t row, const Rect& rect)
 
     const platform::ImageList& icons = view_.bookmarkIcons;
     const int32_t iconTop = rect.top + (rect.Height() - icons.Height()) / 2;
-    const TQzHBookmarks& bookmarks = view_.bookmarks;
-    for (int32_t k = 0; k < kQzHBookmarkCount; ++k) {
-        const TQzHBookmark& bookmark = bookmarks[static_cast<size_t>(k)];
+    const editor::Bookmarks& bookmarks = view_.bookmarks;
+    for (int32_t k = 0; k < kBookmarkCount; ++k) {
+        const editor::Bookmark& bookmark = bookmarks[static_cast<size_t>(k)];
         if (bookmark.offset < 0 || layout_.RowAtOffset(bookmark.offset) != row) continue;
-        const int32_t icon = k + (bookmark.inCharPane ? kQzHBookmarkCount : 0);
+        const int32_t icon = k + (bookmark.inCharPane ? kBookmarkCount : 0);
         canvas_.DrawImage(icons, icon, platform::Point{rect.left + 3, iconTop});
     }
 }
 
-void TQzHPainter::PaintRulerCell(int32_t col, const Rect& rect)
+void Painter::PaintRulerCell(int32_t col, const Rect& rect)
 {
     std::string text;
     if (col == layout_.SeparatorColumn()) {
@@ -265,7 +267,7 @@ void TQzHPainter::PaintRulerCell(int32_t col, const Rect& rect)
     PaintCellText(paint);
 }
 
-void TQzHPainter::PaintCellText(const CellPaint& paint)
+void Painter::PaintCellText(const CellPaint& paint)
 {
     const Rect& rect = paint.rect;
     Fill(rect, paint.fill);
@@ -281,32 +283,32 @@ void TQzHPainter::PaintCellText(const CellPaint& paint)
     if (dropMarkerCell_ == paint.cell) PaintDropMarker(rect, paint.textColor);
 }
 
-void TQzHPainter::PaintDropMarker(const Rect& rect, TColor color)
+void Painter::PaintDropMarker(const Rect& rect, TColor color)
 {
     canvas_.SetPenWidth(2);
     Line(color, rect.left + 1, rect.top + 1, rect.left + 1, rect.bottom - 1);
     canvas_.SetPenWidth(1);
 }
 
-void TQzHPainter::Fill(const Rect& rect, TColor color)
+void Painter::Fill(const Rect& rect, TColor color)
 {
     canvas_.SetBrushColor(color);
     canvas_.FillRect(rect);
 }
 
-void TQzHPainter::Line(TColor color, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void Painter::Line(TColor color, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     canvas_.SetPenColor(color);
     canvas_.MoveTo(x1, y1);
     canvas_.LineTo(x2, y2);
 }
 
-TColor TQzHPainter::InverseColor(TColor color)
+TColor Painter::InverseColor(TColor color)
 {
     return platform::ColorToRGB(color) ^ 0x00FFFFFFu;
 }
 
-TColor TQzHPainter::GrayColor(TColor color)
+TColor Painter::GrayColor(TColor color)
 {
     const TColor rgb = platform::ColorToRGB(color);
     const auto gray = static_cast<uint8_t>(
@@ -314,3 +316,5 @@ TColor TQzHPainter::GrayColor(TColor color)
         256);
     return platform::Rgb(gray, gray, gray);
 }
+
+} // namespace editor

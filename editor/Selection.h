@@ -1,12 +1,14 @@
-// TQzHSelection: which bytes are selected, and the state that decides how the next caret move
+// editor::Selection: which bytes are selected, and the state that decides how the next caret move
 // changes that. No window: the editor repaints what a change touches.
 #pragma once
 
 #include <cstdint>
 
+namespace editor {
+
 // Each value lies in -1 .. DataSize - 1 of the data it was stored for; an anchor of -1 means that
 // nothing is selected.
-class TQzHSelection {
+class Selection {
 public:
     bool Exists() const { return anchor_ >= 0; }
     // The offset the selection grows from, and the lower and higher selected offsets (inclusive);
@@ -43,3 +45,5 @@ private:
     bool extension_ = false;
     int32_t origin_ = -1;
 };
+
+} // namespace editor

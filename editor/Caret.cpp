@@ -1,5 +1,5 @@
-// TQzHCaret: the caret's shape and its place on the grid.
-#include "editor/QzHCaret.h"
+// editor::Caret: the caret's shape and its place on the grid.
+#include "editor/Caret.h"
 
 namespace {
 
@@ -9,8 +9,10 @@ constexpr int32_t kParkedCaret = -50;
 
 } // namespace
 
-platform::Bitmap TQzHCaret::Shape(TQzHCaretKind kind, bool insertFlag, int32_t charWidth,
-                                  int32_t rowHeight)
+namespace editor {
+
+platform::Bitmap Caret::Shape(TQzHCaretKind kind, bool insertFlag, int32_t charWidth,
+                              int32_t rowHeight)
 {
     const int32_t width = charWidth, height = rowHeight - 2;
     platform::Bitmap bitmap(width, height, platform::kBlack);
@@ -24,25 +26,25 @@ platform::Bitmap TQzHCaret::Shape(TQzHCaretKind kind, bool insertFlag, int32_t c
     return bitmap;
 }
 
-void TQzHCaret::Rebuild(bool insertFlag)
+void Caret::Rebuild(bool insertFlag)
 {
     grid_.DestroyCaret();
     grid_.CreateCaret(Shape(kind_, insertFlag, layout_.CharWidth(), layout_.RowHeight()));
     grid_.ShowCaret();
 }
 
-void TQzHCaret::Destroy()
+void Caret::Destroy()
 {
     grid_.HideCaret();
     grid_.DestroyCaret();
 }
 
-void TQzHCaret::Place(int32_t x, int32_t y)
+void Caret::Place(int32_t x, int32_t y)
 {
     if (grid_.Focused()) grid_.SetCaretPos({x, y});
 }
 
-void TQzHCaret::PlaceOnCell(int32_t col, int32_t row)
+void Caret::PlaceOnCell(int32_t col, int32_t row)
 {
     const platform::Rect rect = grid_.CellRect(col, row);
     if (rect.IsEmpty())
@@ -51,7 +53,9 @@ void TQzHCaret::PlaceOnCell(int32_t col, int32_t row)
         Place(rect.left, rect.top);
 }
 
-void TQzHCaret::Park()
+void Caret::Park()
 {
     Place(kParkedCaret, kParkedCaret);
 }
+
+} // namespace editor

@@ -1,28 +1,32 @@
-// TQzHPainter: draws a hex editor onto a canvas, reading everything it shows from the editor's view
-// model.
+// editor::Painter: draws a hex editor onto a canvas, reading everything it shows from the editor's
+// view model.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "editor/Layout.h"
 #include "editor/QzHColors.h"
-#include "editor/QzHLayout.h"
 #include "editor/ViewModel.h"
 #include "platform/Canvas.h"
 #include "platform/CellGrid.h"
 
-class TQzHCaret;
+namespace editor {
+class Caret;
+}
+
+namespace editor {
 
 // Lives for one paint. It draws the ruler, the gutter with its bookmark icons and the data cells
 // that meet the update region, then the fills beyond the last column and row and the 3D or
 // grid-line edges of the gutter and the ruler. Painting the caret's cell places the caret there.
-class TQzHPainter {
+class Painter {
 public:
     // The editor the view points into, the caret and the canvas outlive the painter.
     // dropMarkerCell: the cell where drag and drop shows its marker, or nullopt.
-    TQzHPainter(editor::ViewModel view, TQzHCaret& caret, platform::Canvas& canvas,
-                std::optional<platform::GridCoord> dropMarkerCell);
+    Painter(ViewModel view, Caret& caret, platform::Canvas& canvas,
+            std::optional<platform::GridCoord> dropMarkerCell);
 
     void Paint(const platform::Rect& updateRect);
 
@@ -49,7 +53,7 @@ private:
     void PaintDataCell(int32_t col, int32_t row, const platform::Rect& rect);
     // A cell of a byte in the data: its digit or character in the colours of its group, its
     // changed mark and the selection.
-    void PaintByteCell(int32_t col, int32_t row, TQzHCellOffset cell, const platform::Rect& rect);
+    void PaintByteCell(int32_t col, int32_t row, CellOffset cell, const platform::Rect& rect);
     // The colour of a byte's unselected, unchanged text in that column: its group's, or the
     // font's in the character pane.
     TColor ByteTextColor(int32_t col, bool inCharPane) const;
@@ -69,11 +73,13 @@ private:
     // From (x1, y1) up to, not including, (x2, y2).
     void Line(TColor color, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-    const editor::ViewModel view_;
+    const ViewModel view_;
     const platform::CellGrid& grid_;
-    const TQzHLayout& layout_;
+    const Layout& layout_;
     const TQzHColors& colors_;
-    TQzHCaret& caret_;
+    Caret& caret_;
     platform::Canvas& canvas_;
     std::optional<platform::GridCoord> dropMarkerCell_;
 };
+
+} // namespace editor

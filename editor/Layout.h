@@ -1,4 +1,4 @@
-// TQzHLayout: the editor grid's arithmetic, without a window. Columns: 0 the offset gutter,
+// editor::Layout: the editor grid's arithmetic, without a window. Columns: 0 the offset gutter,
 // 1 a spacer, two digit cells per byte, the pane separator, one character cell per byte. Rows:
 // 0 the ruler, 1 a spacer, one data row per BytesPerRow bytes from row 2.
 #pragma once
@@ -7,13 +7,15 @@
 
 #include "platform/CellGrid.h"
 
+namespace editor {
+
 // A grid cell's byte: its offset and whether the cell is in the character pane.
-struct TQzHCellOffset {
+struct CellOffset {
     int32_t offset = 0;
     bool inCharPane = false;
 };
 
-class TQzHLayout {
+class Layout {
 public:
     // The range of bytes per row, and of bytes per column.
     static constexpr int32_t kMinBytesPerRow = 1;
@@ -61,7 +63,7 @@ public:
     int32_t LastColumn() const { return ColumnCount() - 1; }
 
     // A negative offset becomes 0; the separator column maps to the next row's first byte.
-    TQzHCellOffset OffsetAtCell(int32_t col, int32_t row) const;
+    CellOffset OffsetAtCell(int32_t col, int32_t row) const;
     // A byte's character cell, or its first digit cell; a negative offset gives (2, 2).
     platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
     int32_t RowAtOffset(int32_t offset) const { return offset / bytesPerRow_ + 2; }
@@ -81,3 +83,5 @@ private:
     int32_t rowHeight_ = 0;
     int32_t gutterDigits_ = -1;
 };
+
+} // namespace editor
