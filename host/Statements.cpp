@@ -16,6 +16,7 @@
 #include "host/ScriptText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -57,11 +58,27 @@ using Statement = std::function<void(PluginModule&, const Args&)>;
 
 const std::map<std::string, Statement>& StatementTable();
 
+// With BITRA_HOST_ACTION_LOG set, each action that returns False appends its [LastError] to that
+// file, so that an unexpected False says why without changing what the script prints.
+void LogFailedAction(const std::string& label)
+{
+    const char* path = std::getenv("BITRA_HOST_ACTION_LOG");
+    if (path == nullptr || *path == '\0') return;
+    auto found = World().variables.find("[LastError]");
+    const std::string text = found != World().variables.end() ? found->second : "";
+    if (FILE* log = std::fopen(path, "a")) {
+        std::fprintf(log, "%s -> False: [LastError]=%s\n", label.c_str(), Escape(text).c_str());
+        std::fclose(log);
+    }
+}
+
 void CallAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
 {
     ParameterBlock block(slots);
     const uintptr_t eax = plugin.ExecAction(number, block.Slots());
-    std::printf("%s -> %s\n", label.c_str(), TruthText("nbExecAction", eax));
+    const char* truth = TruthText("nbExecAction", eax);
+    std::printf("%s -> %s\n", label.c_str(), truth);
+    if (std::strcmp(truth, "False") == 0) LogFailedAction(label);
 }
 
 void RunAction(PluginModule& plugin, const std::string& label, int32_t number, const Args& slots)
