@@ -1,13 +1,13 @@
 #include "editor/QzHexEditorEx.h"
 
 #include "editor/QzHExceptions.h"
-#include "editor/dragdrop/QzHDropHandler.h"
+#include "editor/dragdrop/DropHandler.h"
 #include "editor/input/MouseSelection.h"
 #include "editor/input/ShortcutKeys.h"
 #include "platform/FileSystem.h"
 
 TQzHexEditorEx::TQzHexEditorEx()
-    : printFont_(Font()), clipboard_(std::make_unique<TQzHClipboardController>(*this))
+    : printFont_(Font()), clipboard_(std::make_unique<editor::ClipboardController>(*this))
 {
     auto shortcuts = std::make_unique<editor::ShortcutKeys>(*this);
     shortcutKeys_ = shortcuts.get();
@@ -18,7 +18,7 @@ TQzHexEditorEx::TQzHexEditorEx()
     auto mouse = std::make_unique<editor::MouseSelection>(*this, std::move(switches));
     mouse->SetDragStarter([this](editor::DragCheck& check) { dropHandler_->DragSelection(check); });
     InputChain().Install(editor::InputRole::MouseSelection, std::move(mouse));
-    dropHandler_ = std::make_unique<TQzHDropHandler>(*this);
+    dropHandler_ = std::make_unique<editor::DropHandler>(*this);
 }
 
 bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
@@ -106,13 +106,13 @@ bool TQzHexEditorEx::PasteFromClipboard()
     return clipboard_->PasteFromClipboard();
 }
 
-bool TQzHexEditorEx::FindAcceptedFormat(platform::DataObject* data, TQzHDataRoute route,
+bool TQzHexEditorEx::FindAcceptedFormat(platform::DataObject* data, editor::DataRoute route,
                                         platform::DropEffect& effect)
 {
     return clipboard_->FindAcceptedFormat(data, route, effect);
 }
 
-bool TQzHexEditorEx::InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
+bool TQzHexEditorEx::InsertFromDataObject(platform::DataObject* data, editor::DataRoute route,
                                           platform::DropEffect& effect, platform::Point point)
 {
     return clipboard_->InsertFromDataObject(data, route, effect, point);

@@ -5,7 +5,7 @@
 
 #include "editor/QzHPrintOptions.h"
 #include "editor/QzHexEditor.h"
-#include "editor/clipboard/QzHClipboardController.h"
+#include "editor/clipboard/ClipboardController.h"
 #include "platform/DataObjectReader.h"
 #include "platform/DragDrop.h"
 #include "platform/Font.h"
@@ -17,8 +17,8 @@
 #include <string>
 
 class TQzHexEditorEx;
-class TQzHDropHandler;
 namespace editor {
+class DropHandler;
 class ShortcutKeys;
 struct DragCheck;
 } // namespace editor
@@ -29,7 +29,7 @@ using TQzHQueryPublicPropertyEvent =
 
 class TQzHexEditorEx : public TCustomQzHexEditor, private platform::MenuObserver {
     // The drop handler works the drop marker.
-    friend class TQzHDropHandler;
+    friend class editor::DropHandler;
 
 public:
     TQzHexEditorEx();
@@ -88,18 +88,18 @@ public:
     bool PasteFromClipboard();
     // Stores in route's slot the first accepted format that data offers; false (the slot
     // unchanged) when none. A file list dropped with a move effect turns the effect into a link.
-    bool FindAcceptedFormat(platform::DataObject* data, TQzHDataRoute route,
+    bool FindAcceptedFormat(platform::DataObject* data, editor::DataRoute route,
                             platform::DropEffect& effect);
     // Reads data in route's slot format (asking the user when the choice is open) and inserts its
     // bytes: pasted in place of the selection, or dropped at the drop marker (which followed the
     // pointer to point). True when bytes went in; otherwise false with effect none. A file that
     // cannot be read raises its file error.
-    bool InsertFromDataObject(platform::DataObject* data, TQzHDataRoute route,
+    bool InsertFromDataObject(platform::DataObject* data, editor::DataRoute route,
                               platform::DropEffect& effect, platform::Point point);
-    TQzHClipboardController& ClipboardController() const { return *clipboard_; }
+    editor::ClipboardController& ClipboardController() const { return *clipboard_; }
 
     // ---- Drag and drop (editor/dragdrop/QzHexEditorDragDrop.cpp).
-    // Registers the window as a drop target (on) or revokes it (off); see TQzHDropHandler.
+    // Registers the window as a drop target (on) or revokes it (off); see editor::DropHandler.
     void SetDropTargetRegistered(bool on);
     // The effect a drop with keyState (MK_* bits) makes: a drag of this editor's own selection
     // moves, or copies with Ctrl; other data is copied, or moved with Shift, and a file list moved
@@ -120,7 +120,7 @@ public:
     // A drag of this editor's selection is in progress.
     bool Dragging() const;
     // The drop target's logic.
-    TQzHDropHandler* DropHandler() const { return dropHandler_.get(); }
+    editor::DropHandler* DropHandler() const { return dropHandler_.get(); }
 
     // Window hooks: the drop target's registration follows the window.
     void HandleCreated() override;
@@ -146,8 +146,8 @@ private:
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
     // Owned by the input chain.
     editor::ShortcutKeys* shortcutKeys_ = nullptr;
-    std::unique_ptr<TQzHClipboardController> clipboard_;
+    std::unique_ptr<editor::ClipboardController> clipboard_;
     // Last, so that it goes first: its registration is revoked while the window still exists (the
     // base class destroys the window later).
-    std::unique_ptr<TQzHDropHandler> dropHandler_;
+    std::unique_ptr<editor::DropHandler> dropHandler_;
 };

@@ -3,7 +3,7 @@
 #include <ole2.h>
 #include <windows.h>
 
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 
 namespace bitra {
 

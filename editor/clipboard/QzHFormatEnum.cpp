@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 
 std::vector<platform::ClipboardFormat> AcceptedFormats(bool otherFormats)
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     std::vector<platform::ClipboardFormat> accepted = {formats.own, kCfHDrop};
     if (otherFormats) {
         accepted.insert(accepted.end(), {kCfText, formats.richText, kCfUnicodeText, kCfBitmap,

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 
 using namespace platform;
 using namespace format_sel_dialog;

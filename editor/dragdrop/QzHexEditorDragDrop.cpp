@@ -1,9 +1,9 @@
 // TQzHexEditorEx's drag and drop: the drop target's registration, the effect a drop makes and
 // the drop marker's operations, which the drop handler carries out.
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
-#include "editor/dragdrop/QzHDropHandler.h"
-#include "editor/dragdrop/QzHDropSourceRules.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/dragdrop/DropHandler.h"
+#include "editor/dragdrop/DropSourceRules.h"
 #include "editor/input/MouseSelection.h"
 
 using namespace platform;
@@ -55,7 +55,7 @@ DropEffect TQzHexEditorEx::DropEffectFor(uint32_t keyState) const
 {
     if (Dragging()) return (keyState & kMkControl) != 0 ? kDropEffectCopy : kDropEffectMove;
     const DropEffect effect = (keyState & kMkShift) != 0 ? kDropEffectMove : kDropEffectCopy;
-    return clipboard_->FormatSlot(TQzHDataRoute::Drop) == kCfHDrop && effect == kDropEffectMove
+    return clipboard_->FormatSlot(editor::DataRoute::Drop) == kCfHDrop && effect == kDropEffectMove
                ? kDropEffectLink
                : effect;
 }
@@ -66,7 +66,7 @@ bool TQzHexEditorEx::AcceptsDrop(DataObject* data)
     if (ReadOnlyView() || NoSizeChange()) return false;
     // The effect a drop makes is DropEffectFor's; this one is not used.
     DropEffect effect = kDropEffectCopy;
-    return FindAcceptedFormat(data, TQzHDataRoute::Drop, effect);
+    return FindAcceptedFormat(data, editor::DataRoute::Drop, effect);
 }
 
 int32_t TQzHexEditorEx::UpdateDropPosition(int32_t x, int32_t y)

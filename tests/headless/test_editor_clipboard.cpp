@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
@@ -114,7 +114,7 @@ TEST_F(EditorClipboardTest, CopyPutsTheSelectionOnTheClipboardInFourFormats)
 {
     Select(0, 2);
     ASSERT_TRUE(editor->CopyToClipboard());
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     EXPECT_NE(platform::headless::Clipboard().owner, nullptr);
     EXPECT_EQ(ClipboardBlock(platform::kClipboardText), Bytes({0x41, 0}));
     EXPECT_EQ(ClipboardBlock(formats.own),
@@ -304,10 +304,10 @@ TEST_F(EditorClipboardTest, FileListPastesTheFirstFileAndALinkDropInsertsTheName
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, 0x42, 0x43, 0x44, 0x11, 0x22}));
 
     platform::DropEffect effect = platform::kDropEffectMove;
-    ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
+    ASSERT_TRUE(editor->FindAcceptedFormat(data, editor::DataRoute::Drop, effect));
     EXPECT_EQ(effect, platform::kDropEffectLink);
     PointDropAt(0);
-    ASSERT_TRUE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
+    ASSERT_TRUE(editor->InsertFromDataObject(data, editor::DataRoute::Drop, effect, {}));
     std::string names = dir.Path("one.bin") + '\0' + dir.Path("two.bin") + '\0';
     const Bytes bytes = EditorBytes(*editor);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(names.size())), names);
@@ -330,13 +330,13 @@ TEST_F(EditorClipboardTest, DroppedTextIsNeverReadAsHexText)
     contents.offers = {Offer(platform::kClipboardText, Text("41"))};
     platform::DataObject* data = platform::headless::NewDataObject(contents);
     platform::DropEffect effect = platform::kDropEffectCopy;
-    ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
-    EXPECT_EQ(editor->ClipboardController().FormatSlot(TQzHDataRoute::Drop),
+    ASSERT_TRUE(editor->FindAcceptedFormat(data, editor::DataRoute::Drop, effect));
+    EXPECT_EQ(editor->ClipboardController().FormatSlot(editor::DataRoute::Drop),
               platform::kClipboardText);
-    EXPECT_EQ(editor->ClipboardController().FormatSlot(TQzHDataRoute::Paste), 0u)
+    EXPECT_EQ(editor->ClipboardController().FormatSlot(editor::DataRoute::Paste), 0u)
         << "each route has its own slot";
     PointDropAt(2);
-    ASSERT_TRUE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
+    ASSERT_TRUE(editor->InsertFromDataObject(data, editor::DataRoute::Drop, effect, {}));
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, '4', '1', 0x42, 0x43, 0x44}));
     EXPECT_EQ(effect, platform::kDropEffectCopy);
 }
@@ -347,8 +347,8 @@ TEST_F(EditorClipboardTest, AFailedInsertionSetsTheEffectToNone)
     contents.offers = {Offer(platform::kClipboardText, Text(""))};
     platform::DataObject* data = platform::headless::NewDataObject(contents);
     platform::DropEffect effect = platform::kDropEffectCopy;
-    ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
-    EXPECT_FALSE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
+    ASSERT_TRUE(editor->FindAcceptedFormat(data, editor::DataRoute::Drop, effect));
+    EXPECT_FALSE(editor->InsertFromDataObject(data, editor::DataRoute::Drop, effect, {}));
     EXPECT_EQ(effect, platform::kDropEffectNone);
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
-#include "editor/dragdrop/QzHDropHandler.h"
-#include "editor/dragdrop/QzHDropSourceRules.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/dragdrop/DropHandler.h"
+#include "editor/dragdrop/DropSourceRules.h"
 #include "platform/RecordingWindow.h"
 #include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDataObjects.h"
@@ -75,7 +75,7 @@ protected:
         LoadBytes(*editor, CountingBytes(count));
         editor->SetInsertMode(insertMode);
     }
-    TQzHDropHandler& Handler() { return *editor->DropHandler(); }
+    editor::DropHandler& Handler() { return *editor->DropHandler(); }
 
     // The middle of the cell.
     Point PointIn(GridCoord cell) const
@@ -108,13 +108,13 @@ protected:
     }
 
     // The user drags data over the editor to offset's cell and drops it with keyState.
-    TQzHDropAnswer DropAt(platform::DataObject* data, int32_t offset, uint32_t keyState,
-                          DropEffect& effect)
+    editor::DropAnswer DropAt(platform::DataObject* data, int32_t offset, uint32_t keyState,
+                              DropEffect& effect)
     {
         effect = kCopy | kMove | kLink;
         const Point at = PointOn(offset);
-        if (Handler().DragEnter(data, keyState, at, effect) != TQzHDropAnswer::Ok)
-            return TQzHDropAnswer::Refused;
+        if (Handler().DragEnter(data, keyState, at, effect) != editor::DropAnswer::Ok)
+            return editor::DropAnswer::Refused;
         Handler().DragOver(keyState, at, effect);
         effect = kCopy | kMove | kLink;
         return Handler().Drop(data, keyState, at, effect);
@@ -146,8 +146,8 @@ TEST_F(EditorDragDropTest, TheEffectOfAForeignDropFollowsShiftAndAFileListMovedI
     Load(10);
     for (const Case& c : cases) {
         DropEffect offered = kCopy;
-        ASSERT_TRUE(
-            editor->FindAcceptedFormat(Offering(c.format, {1, 0}), TQzHDataRoute::Drop, offered));
+        ASSERT_TRUE(editor->FindAcceptedFormat(Offering(c.format, {1, 0}), editor::DataRoute::Drop,
+                                               offered));
         EXPECT_EQ(editor->DropEffectFor(c.keyState), c.effect)
             << "format " << c.format << ", keys " << c.keyState;
     }
@@ -164,7 +164,7 @@ TEST_F(EditorDragDropTest, TheEditorsOwnDragMovesOrCopiesWithCtrl)
     Load(40);
     DropEffect slot = kCopy;
     ASSERT_TRUE(editor->FindAcceptedFormat(Offering(kCfHDrop, test::AnsiFileListBlock({"x"})),
-                                           TQzHDataRoute::Drop, slot));
+                                           editor::DataRoute::Drop, slot));
     editor->SelectRange(4, 7);
     std::vector<DropEffect> effects;
     DragSelection(
@@ -360,14 +360,14 @@ TEST_F(EditorDragDropTest, ForeignDataGoesInAtTheMarkerAndPastTheEndIsAppended)
     Load(10);
     DropEffect effect = kNone;
     EXPECT_EQ(DropAt(Offering(platform::kClipboardText, {'a', 'b', 0}), 4, 0, effect),
-              TQzHDropAnswer::Ok);
+              editor::DropAnswer::Ok);
     EXPECT_EQ(effect, kCopy);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 2, 3, 'a', 'b', 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(editor->UndoDescription(), "Data Dropped");
     EXPECT_FALSE(editor->DropMarkerShown());
 
     EXPECT_EQ(DropAt(Offering(platform::kClipboardText, {'z', 0}), 12, kMkShift, effect),
-              TQzHDropAnswer::Ok);
+              editor::DropAnswer::Ok);
     EXPECT_EQ(effect, kMove);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 2, 3, 'a', 'b', 4, 5, 6, 7, 8, 9, 'z'}));
     EXPECT_EQ(editor->UndoDescription(), "Data Dropped");
@@ -382,13 +382,13 @@ TEST_F(EditorDragDropTest, AFileListGivesItsFirstFileOrWithShiftTheNames)
     Load(4);
     DropEffect effect = kNone;
     ASSERT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock(names)), 2, 0, effect),
-              TQzHDropAnswer::Ok);
+              editor::DropAnswer::Ok);
     EXPECT_EQ(effect, kCopy);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 0x11, 0x22, 2, 3}));
 
     Load(1);
     ASSERT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock(names)), 0, kMkShift, effect),
-              TQzHDropAnswer::Ok);
+              editor::DropAnswer::Ok);
     EXPECT_EQ(effect, kLink);
     const std::string expected = names[0] + '\0' + names[1] + '\0' + '\0';
     const Bytes bytes = EditorBytes(*editor);
@@ -402,7 +402,7 @@ TEST_F(EditorDragDropTest, AnErrorInADropIsShownInTheErrorBoxAndChangesNothing)
     DropEffect effect = kNone;
     EXPECT_EQ(DropAt(Offering(kCfHDrop, test::AnsiFileListBlock({dir.Path("missing.bin")})), 2, 0,
                      effect),
-              TQzHDropAnswer::Failed);
+              editor::DropAnswer::Failed);
     EXPECT_EQ(effect, kNone);
     ASSERT_EQ(platform::headless::ShownErrors().size(), 1u);
     EXPECT_NE(platform::headless::ShownErrors()[0].find("missing.bin"), std::string::npos)
@@ -419,14 +419,14 @@ TEST_F(EditorDragDropTest, DataWithoutAnAcceptedFormatIsRefusedThroughout)
     platform::DataObject* text = Offering(platform::kClipboardText, {'a', 0});
     DropEffect effect = kCopy;
     const Point at = PointOn(1);
-    EXPECT_EQ(Handler().DragEnter(text, 0, at, effect), TQzHDropAnswer::Refused);
+    EXPECT_EQ(Handler().DragEnter(text, 0, at, effect), editor::DropAnswer::Refused);
     EXPECT_EQ(effect, kNone);
     EXPECT_FALSE(editor->DropMarkerShown());
     effect = kCopy;
-    EXPECT_EQ(Handler().DragOver(0, at, effect), TQzHDropAnswer::Ok);
+    EXPECT_EQ(Handler().DragOver(0, at, effect), editor::DropAnswer::Ok);
     EXPECT_EQ(effect, kNone);
     effect = kCopy;
-    EXPECT_EQ(Handler().Drop(text, 0, at, effect), TQzHDropAnswer::Refused);
+    EXPECT_EQ(Handler().Drop(text, 0, at, effect), editor::DropAnswer::Refused);
     EXPECT_EQ(effect, kNone);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 2, 3}));
 }
@@ -441,7 +441,7 @@ TEST_F(EditorDragDropTest, AViewThatMayNotChangeSizeRefusesDrops)
         editor->SetNoSizeChange(!readOnly);
         DropEffect effect = kCopy;
         EXPECT_EQ(DropAt(Offering(platform::kClipboardText, {'a', 0}), 1, 0, effect),
-                  TQzHDropAnswer::Refused);
+                  editor::DropAnswer::Refused);
         EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 2, 3}));
         EXPECT_FALSE(editor->DropMarkerShown());
         editor->SetReadOnlyView(false);
@@ -454,7 +454,7 @@ TEST_F(EditorDragDropTest, WithoutAMarkerADropInsertsNothing)
     Load(4);
     platform::DataObject* text = Offering(platform::kClipboardText, {'a', 0});
     DropEffect effect = kCopy;
-    EXPECT_EQ(Handler().Drop(text, 0, PointOn(1), effect), TQzHDropAnswer::Failed);
+    EXPECT_EQ(Handler().Drop(text, 0, PointOn(1), effect), editor::DropAnswer::Failed);
     EXPECT_EQ(effect, kNone);
     EXPECT_EQ(EditorBytes(*editor), Bytes({0, 1, 2, 3}));
 }
@@ -486,14 +486,14 @@ TEST_P(SelectionMove, DroppedOnTheEditorItselfOneUndoRestores)
     const MoveCase& c = GetParam();
     Load(10);
     editor->SelectRange(c.first, c.last);
-    TQzHDropAnswer answer = TQzHDropAnswer::Refused;
+    editor::DropAnswer answer = editor::DropAnswer::Refused;
     DropEffect performed = kNone;
     const DropEffect expectedEffect = c.keyState == kMkControl ? kCopy : kMove;
     // The system reports the effect of the target, here the editor itself.
     DragSelection(
         [&](platform::DataObject* data) { answer = DropAt(data, c.dropAt, c.keyState, performed); },
         DragResult{DragOutcome::Dropped, expectedEffect});
-    EXPECT_EQ(answer, TQzHDropAnswer::Ok);
+    EXPECT_EQ(answer, editor::DropAnswer::Ok);
     EXPECT_EQ(performed, expectedEffect);
     EXPECT_EQ(EditorBytes(*editor), c.expected);
     EXPECT_EQ(editor->UndoDescription(), c.undoDescription);
@@ -568,7 +568,7 @@ TEST_F(EditorDragDropTest, AReadOnlyViewOnlyLetsItsSelectionBeCopied)
 
 TEST_F(EditorDragDropTest, EscapeCancelsAndLeavesEverythingAsItWas)
 {
-    EXPECT_EQ(NextDragStep(true, kMkLeftButton), TQzHDragStep::Cancel);
+    EXPECT_EQ(NextDragStep(true, kMkLeftButton), editor::DragStep::Cancel);
     Load(10);
     editor->SelectRange(2, 4);
     DragSelection(
@@ -633,9 +633,9 @@ TEST_F(EditorDragDropTest, AMoveThatWasNotCompletedGroupsNothing)
             offer.block = {'Q', 'Z', 'T', 'H', 1, 0, 1, 0, 2, 0, 0, 0, 3, 4};
             contents.offers = {offer};
             platform::DataObject* data = platform::headless::NewDataObject(contents);
-            ASSERT_TRUE(editor->FindAcceptedFormat(data, TQzHDataRoute::Drop, effect));
+            ASSERT_TRUE(editor->FindAcceptedFormat(data, editor::DataRoute::Drop, effect));
             effect = kMove;
-            EXPECT_FALSE(editor->InsertFromDataObject(data, TQzHDataRoute::Drop, effect, {}));
+            EXPECT_FALSE(editor->InsertFromDataObject(data, editor::DataRoute::Drop, effect, {}));
         },
         DragResult{DragOutcome::Dropped, kMove});
     editor->SetNoSizeChange(false);
@@ -646,11 +646,11 @@ TEST_F(EditorDragDropTest, AMoveThatWasNotCompletedGroupsNothing)
 
 TEST_F(EditorDragDropTest, TheDropSourcesAnswers)
 {
-    EXPECT_EQ(NextDragStep(false, kMkLeftButton), TQzHDragStep::Continue);
-    EXPECT_EQ(NextDragStep(false, kMkLeftButton | kMkControl), TQzHDragStep::Continue);
-    EXPECT_EQ(NextDragStep(false, 0), TQzHDragStep::Drop);
-    EXPECT_EQ(NextDragStep(false, kMkControl), TQzHDragStep::Drop);
-    EXPECT_EQ(NextDragStep(true, 0), TQzHDragStep::Cancel);
+    EXPECT_EQ(NextDragStep(false, kMkLeftButton), editor::DragStep::Continue);
+    EXPECT_EQ(NextDragStep(false, kMkLeftButton | kMkControl), editor::DragStep::Continue);
+    EXPECT_EQ(NextDragStep(false, 0), editor::DragStep::Drop);
+    EXPECT_EQ(NextDragStep(false, kMkControl), editor::DragStep::Drop);
+    EXPECT_EQ(NextDragStep(true, 0), editor::DragStep::Cancel);
     for (const DropEffect effect : {0u, 1u, 2u, 8u, 0x80000000u, 0x80000002u})
         EXPECT_TRUE(UsesDefaultCursors(effect)) << effect;
     for (const DropEffect effect : {3u, 4u, 5u, 7u, 0x80000004u})

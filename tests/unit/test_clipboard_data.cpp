@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/clipboard/QzHClipboardData.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardData.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHFormatEnum.h"
 #include "editor/clipboard/QzHOwnFormat.h"
-#include "editor/clipboard/QzHReceivedData.h"
+#include "editor/clipboard/ReceivedData.h"
 #include "platform/PictureFiles.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using platform::ClipboardFormat;
 
-Bytes Render(const TQzHClipboardData& data, ClipboardFormat format, uint64_t fileTime = 0)
+Bytes Render(const editor::ClipboardData& data, ClipboardFormat format, uint64_t fileTime = 0)
 {
     Bytes block(data.RenderedSize(format));
     data.Render(format, block, fileTime);
@@ -36,7 +36,7 @@ Bytes Converted(ClipboardFormat format, const Bytes& block, const Bytes& objectB
     platform::ReceivedMedium medium;
     medium.block = block;
     medium.objectBytes = objectBytes;
-    const TQzHReceivedBytes received = ConvertReceivedMedium(format, medium);
+    const editor::ReceivedBytes received = ConvertReceivedMedium(format, medium);
     return Bytes(received.Bytes().begin(), received.Bytes().end());
 }
 
@@ -55,10 +55,10 @@ TEST(ClipboardRendering, TextOwnFormatAndContentsOfThreeBytes)
         {true, false, "410042"},
         {true, true, "140024"},
     };
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const TQzHClipboardData data(kSample.data(), 3, c.hexText, c.swap, "a.bin");
+        const editor::ClipboardData data(kSample.data(), 3, c.hexText, c.swap, "a.bin");
         Bytes text = FromText(c.text);
         text.push_back(0);
         EXPECT_EQ(Render(data, platform::kClipboardText), text);
@@ -70,7 +70,7 @@ TEST(ClipboardRendering, TextOwnFormatAndContentsOfThreeBytes)
 
 TEST(ClipboardRendering, FileGroupDescriptorLayout)
 {
-    const TQzHClipboardData data(kSample.data(), 3, false, false, "C:\\data\\boot.rom");
+    const editor::ClipboardData data(kSample.data(), 3, false, false, "C:\\data\\boot.rom");
     const uint64_t fileTime = 0x01D9'1234'5678'9ABCull;
     const Bytes block = Render(data, QzHClipboardFormats().fileGroupDescriptor, fileTime);
     ASSERT_EQ(block.size(), 336u);
@@ -101,9 +101,9 @@ TEST(ClipboardRendering, VirtualFileNames)
 
 TEST(ClipboardRendering, NoBytesMeansNoDataAndNoName)
 {
-    const TQzHClipboardData none(nullptr, 5, false, false, "x.bin");
-    const TQzHClipboardData negative(kSample.data(), -1, false, false, "x.bin");
-    for (const TQzHClipboardData* data : {&none, &negative}) {
+    const editor::ClipboardData none(nullptr, 5, false, false, "x.bin");
+    const editor::ClipboardData negative(kSample.data(), -1, false, false, "x.bin");
+    for (const editor::ClipboardData* data : {&none, &negative}) {
         EXPECT_EQ(data->Count(), 0);
         EXPECT_EQ(data->VirtualFileName(), "");
         EXPECT_EQ(Render(*data, platform::kClipboardText), Bytes({0}));
@@ -113,30 +113,30 @@ TEST(ClipboardRendering, NoBytesMeansNoDataAndNoName)
 TEST(ClipboardRendering, CopiesTheBytesAtConstruction)
 {
     Bytes source = kSample;
-    const TQzHClipboardData data(source.data(), 3, false, false, "x");
+    const editor::ClipboardData data(source.data(), 3, false, false, "x");
     source[0] = 0x5A;
     EXPECT_EQ(Render(data, QzHClipboardFormats().fileContents), kSample);
 }
 
 TEST(ClipboardQuery, AnswersInOrder)
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
-    const TQzHClipboardData data(kSample.data(), 3, false, false, "x");
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardData data(kSample.data(), 3, false, false, "x");
     constexpr uint32_t kStream = 4; // TYMED_ISTREAM
     struct Case {
-        TQzHFormatRequest request;
-        TQzHQueryAnswer answer;
+        editor::FormatRequest request;
+        editor::QueryAnswer answer;
     };
     const Case cases[] = {
-        {{formats.fileContents, 1, 1, 5}, TQzHQueryAnswer::Ok},
-        {{platform::kClipboardText, 1, 1, 5}, TQzHQueryAnswer::BadIndex},
-        {{platform::kClipboardText, 1, kStream, -1}, TQzHQueryAnswer::BadMedium},
-        {{platform::kClipboardText, 1, kStream | 1, 0}, TQzHQueryAnswer::Ok},
-        {{platform::kClipboardText, 4, kStream, 5}, TQzHQueryAnswer::BadAspect},
-        {{formats.own, 1, 1, -1}, TQzHQueryAnswer::Ok},
-        {{formats.fileGroupDescriptor, 1, 1, -1}, TQzHQueryAnswer::Ok},
-        {{kCfUnicodeText, 1, 1, -1}, TQzHQueryAnswer::BadFormat},
-        {{kCfUnicodeText, 1, 1, 7}, TQzHQueryAnswer::BadIndex},
+        {{formats.fileContents, 1, 1, 5}, editor::QueryAnswer::Ok},
+        {{platform::kClipboardText, 1, 1, 5}, editor::QueryAnswer::BadIndex},
+        {{platform::kClipboardText, 1, kStream, -1}, editor::QueryAnswer::BadMedium},
+        {{platform::kClipboardText, 1, kStream | 1, 0}, editor::QueryAnswer::Ok},
+        {{platform::kClipboardText, 4, kStream, 5}, editor::QueryAnswer::BadAspect},
+        {{formats.own, 1, 1, -1}, editor::QueryAnswer::Ok},
+        {{formats.fileGroupDescriptor, 1, 1, -1}, editor::QueryAnswer::Ok},
+        {{kCfUnicodeText, 1, 1, -1}, editor::QueryAnswer::BadFormat},
+        {{kCfUnicodeText, 1, 1, 7}, editor::QueryAnswer::BadIndex},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(data.Query(c.request), c.answer)
@@ -147,7 +147,7 @@ TEST(ClipboardQuery, AnswersInOrder)
 
 TEST(ClipboardFormatsRegistered, SixNamesDistinctAndStable)
 {
-    const TQzHClipboardFormats formats = QzHClipboardFormats();
+    const editor::ClipboardFormats formats = QzHClipboardFormats();
     const std::array<ClipboardFormat, 6> numbers = {formats.own,
                                                     formats.richText,
                                                     formats.fileContents,
@@ -213,7 +213,7 @@ TEST(OwnFormatReader, AcceptsItsLayoutAndRefusesDamage)
 
 TEST(ReceivedMediumConversion, EachFormatsRule)
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     const Bytes text = FromText("AB\0CD");
     const Bytes unicode = {'A', 0, 'B', 0x20, 0, 0, 'C', 0};
     const Bytes object = {0xEE, 0xFF};
@@ -339,7 +339,7 @@ TEST(HexTextReading, SkipsNonDigitsAndDropsAnUnpairedDigit)
 
 TEST(AcceptedFormatList, OrderOfPreference)
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     EXPECT_EQ(AcceptedFormats(false), std::vector<ClipboardFormat>({formats.own, kCfHDrop}));
     EXPECT_EQ(AcceptedFormats(true),
               std::vector<ClipboardFormat>({formats.own, kCfHDrop, kCfText, formats.richText,

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/ClipboardData.h"
 #include "editor/clipboard/win32/QzHDataObject.h"
 #include "platform/Control.h"
 #include "platform/ModalForm.h"
@@ -256,7 +256,7 @@ TEST(CallbackFailures, TheClipboardGetsNoTextWhileTheDataObjectFailsAndTheTextAf
 {
     const Bytes bytes = {'h', 'i'};
     ComOwner<TQzHDataObject> data(new TQzHDataObject(
-        std::make_shared<TQzHClipboardData>(bytes.data(), 2, false, false, "C:\\hi.bin")));
+        std::make_shared<editor::ClipboardData>(bytes.data(), 2, false, false, "C:\\hi.bin")));
     ASSERT_EQ(::OleSetClipboard(data.get()), S_OK);
     FailingAllocations failing;
     HANDLE failedText = nullptr;
@@ -298,7 +298,7 @@ TEST(CallbackFailures, ADropTargetFailingInsideTheDragLoopRefusesAndTakesTheNext
 
     const Bytes dragged = {0xAA, 0xBB};
     const auto drag = [&](FailingAllocations* failing) {
-        ComOwner<TQzHDataObject> data(new TQzHDataObject(std::make_shared<TQzHClipboardData>(
+        ComOwner<TQzHDataObject> data(new TQzHDataObject(std::make_shared<editor::ClipboardData>(
             dragged.data(), 2, false, false, "C:\\dragged.bin")));
         ComOwner<win32test::ScriptedDropSource> source(
             new win32test::ScriptedDropSource(DRAGDROP_S_DROP));

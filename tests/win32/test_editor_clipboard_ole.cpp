@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardData.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardData.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
 #include "editor/clipboard/win32/QzHDataObject.h"
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
@@ -63,14 +63,14 @@ uint64_t SystemFileTime()
 ComOwner<TQzHDataObject> SampleObject()
 {
     const Bytes bytes = {0x41, 0x00, 0x42};
-    return ComOwner<TQzHDataObject>(new TQzHDataObject(std::make_shared<TQzHClipboardData>(
+    return ComOwner<TQzHDataObject>(new TQzHDataObject(std::make_shared<editor::ClipboardData>(
         bytes.data(), 3, false, false, "C:\\data\\report.final.dat")));
 }
 
 TEST(QzHDataObject, RendersAndAnswersAsAnOleDataObject)
 {
     const ComOwner<TQzHDataObject> data = SampleObject();
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     const auto own = static_cast<CLIPFORMAT>(formats.own);
     const auto contents = static_cast<CLIPFORMAT>(formats.fileContents);
     EXPECT_EQ(Rendered(data.get(), CF_TEXT), Bytes({0x41, 0x00}));
@@ -161,7 +161,7 @@ TEST(QzHEnumFormatETC, FourEntriesSkipAndClone)
     ULONG fetched = 0;
     EXPECT_EQ(formats->Next(5, entries, &fetched), S_FALSE);
     ASSERT_EQ(fetched, 4u);
-    const TQzHClipboardFormats& registered = QzHClipboardFormats();
+    const editor::ClipboardFormats& registered = QzHClipboardFormats();
     const UINT order[] = {registered.own, CF_TEXT, registered.fileGroupDescriptor,
                           registered.fileContents};
     for (int i = 0; i < 4; ++i) {
@@ -472,8 +472,8 @@ Bytes PastedBytes(GdiDataObject& data)
     EditorWindow editor;
     platform::DataObject* handle = platform::win32::ToHandle(&data);
     platform::DropEffect effect = platform::kDropEffectCopy;
-    EXPECT_TRUE(editor->FindAcceptedFormat(handle, TQzHDataRoute::Paste, effect));
-    EXPECT_TRUE(editor->InsertFromDataObject(handle, TQzHDataRoute::Paste, effect, {}));
+    EXPECT_TRUE(editor->FindAcceptedFormat(handle, editor::DataRoute::Paste, effect));
+    EXPECT_TRUE(editor->InsertFromDataObject(handle, editor::DataRoute::Paste, effect, {}));
     EXPECT_EQ(data.References(), 1) << "the medium was released";
     return EditorBytes(*editor);
 }

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/dragdrop/QzHDropHandler.h"
+#include "editor/dragdrop/DropHandler.h"
 #include "editor/dragdrop/win32/QzHDropSource.h"
 #include "editor/dragdrop/win32/QzHDropTarget.h"
 #include "platform/win32/ComObject.h"

@@ -1,12 +1,12 @@
 // The editor's data object without a system: a headless data object offering the four formats,
 // each rendered when it is read, as the Win32 object's GetData does.
-#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/ClipboardData.h"
 #include "platform/headless/HeadlessDataObjects.h"
 
-platform::DataObjectRef NewQzHDataObject(std::shared_ptr<TQzHClipboardData> data)
+platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
 {
     platform::headless::HeadlessDataContents contents;
-    for (const platform::ClipboardFormat format : TQzHClipboardData::Formats()) {
+    for (const platform::ClipboardFormat format : editor::ClipboardData::Formats()) {
         platform::headless::HeadlessOffer offer;
         offer.format = platform::OfferedFormat{format};
         offer.render = [data, format] {

@@ -2,33 +2,33 @@
 
 #include <new>
 
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
 #include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
 namespace {
 
-HRESULT ToResult(TQzHQueryAnswer answer)
+HRESULT ToResult(editor::QueryAnswer answer)
 {
     switch (answer) {
-    case TQzHQueryAnswer::Ok:
+    case editor::QueryAnswer::Ok:
         return S_OK;
-    case TQzHQueryAnswer::BadAspect:
+    case editor::QueryAnswer::BadAspect:
         return DV_E_DVASPECT;
-    case TQzHQueryAnswer::BadMedium:
+    case editor::QueryAnswer::BadMedium:
         return DV_E_TYMED;
-    case TQzHQueryAnswer::BadIndex:
+    case editor::QueryAnswer::BadIndex:
         return DV_E_LINDEX;
-    case TQzHQueryAnswer::BadFormat:
+    case editor::QueryAnswer::BadFormat:
         break;
     }
     return DV_E_FORMATETC;
 }
 
-TQzHFormatRequest ToRequest(const FORMATETC& format)
+editor::FormatRequest ToRequest(const FORMATETC& format)
 {
-    return TQzHFormatRequest{format.cfFormat, format.dwAspect, format.tymed, format.lindex};
+    return editor::FormatRequest{format.cfFormat, format.dwAspect, format.tymed, format.lindex};
 }
 
 } // namespace
@@ -84,7 +84,7 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::SetData(FORMATETC* format, STGMEDIUM* 
     if (format == nullptr || medium == nullptr) return E_INVALIDARG;
     HRESULT result = E_NOTIMPL;
     try {
-        const TQzHClipboardFormats& formats = QzHClipboardFormats();
+        const editor::ClipboardFormats& formats = QzHClipboardFormats();
         const bool effect = format->cfFormat == formats.performedDropEffect ||
                             format->cfFormat == formats.logicalPerformedDropEffect;
         if (effect && medium->tymed == TYMED_HGLOBAL) {
@@ -130,7 +130,7 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::EnumDAdvise(IEnumSTATDATA** advises)
     return OLE_E_ADVISENOTSUPPORTED;
 }
 
-platform::DataObjectRef NewQzHDataObject(std::shared_ptr<TQzHClipboardData> data)
+platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
 {
     return platform::DataObjectRef::Adopt(
         platform::win32::ToHandle(new TQzHDataObject(std::move(data))));

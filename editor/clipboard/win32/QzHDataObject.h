@@ -1,4 +1,4 @@
-// TQzHDataObject: the editor's selection as an OLE data object, rendering TQzHClipboardData's
+// TQzHDataObject: the editor's selection as an OLE data object, rendering editor::ClipboardData's
 // four formats into global memory on request. Made with one reference (its maker's); no exception
 // leaves a method.
 #pragma once
@@ -7,14 +7,14 @@
 
 #include <memory>
 
-#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/ClipboardData.h"
 #include "platform/win32/ComObject.h"
 
 class TQzHDataObject final : public platform::win32::ComObject<IDataObject> {
 public:
-    explicit TQzHDataObject(std::shared_ptr<TQzHClipboardData> data) : data_(std::move(data)) {}
+    explicit TQzHDataObject(std::shared_ptr<editor::ClipboardData> data) : data_(std::move(data)) {}
 
-    const TQzHClipboardData& Data() const { return *data_; }
+    const editor::ClipboardData& Data() const { return *data_; }
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;
@@ -27,5 +27,5 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** advises) override;
 
 private:
-    std::shared_ptr<TQzHClipboardData> data_;
+    std::shared_ptr<editor::ClipboardData> data_;
 };

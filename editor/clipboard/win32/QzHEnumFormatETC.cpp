@@ -1,13 +1,13 @@
 #include "editor/clipboard/win32/QzHEnumFormatETC.h"
 
-#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/ClipboardData.h"
 #include "platform/win32/CallbackGuard.h"
 
 HRESULT STDMETHODCALLTYPE TQzHEnumFormatETC::Next(ULONG count, FORMATETC* entries, ULONG* fetched)
 {
     return platform::win32::AnswerOr(E_UNEXPECTED, [&] {
         if (entries == nullptr && count > 0) return E_POINTER;
-        const auto formats = TQzHClipboardData::Formats();
+        const auto formats = editor::ClipboardData::Formats();
         ULONG copied = 0;
         while (copied < count && position_ < kEntryCount) {
             entries[copied] = FORMATETC{static_cast<CLIPFORMAT>(formats[position_]), nullptr,

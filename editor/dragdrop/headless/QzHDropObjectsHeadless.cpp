@@ -1,6 +1,6 @@
 // The drag-and-drop objects without a system: identities. The headless system calls no target or
 // source; tests call the editor's drop handler and the source's rules themselves.
-#include "editor/dragdrop/QzHDropObjects.h"
+#include "editor/dragdrop/DropObjects.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ struct Identity {
 
 } // namespace
 
-platform::DropTarget* NewQzHDropTarget(TQzHDropHandler&)
+platform::DropTarget* NewQzHDropTarget(editor::DropHandler&)
 {
     return reinterpret_cast<platform::DropTarget*>(new Identity());
 }
@@ -21,12 +21,12 @@ void FreeQzHDropTarget(platform::DropTarget* target) noexcept
     delete reinterpret_cast<Identity*>(target);
 }
 
-void TQzHDropSourceRelease::operator()(platform::DropSource* source) const noexcept
+void editor::DropSourceRelease::operator()(platform::DropSource* source) const noexcept
 {
     delete reinterpret_cast<Identity*>(source);
 }
 
-TQzHDropSourceRef NewQzHDropSource()
+editor::DropSourceRef NewQzHDropSource()
 {
-    return TQzHDropSourceRef(reinterpret_cast<platform::DropSource*>(new Identity()));
+    return editor::DropSourceRef(reinterpret_cast<platform::DropSource*>(new Identity()));
 }

@@ -1,7 +1,7 @@
 #include "editor/dragdrop/win32/QzHDropSource.h"
 
-#include "editor/dragdrop/QzHDropObjects.h"
-#include "editor/dragdrop/QzHDropSourceRules.h"
+#include "editor/dragdrop/DropObjects.h"
+#include "editor/dragdrop/DropSourceRules.h"
 #include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
@@ -12,11 +12,11 @@ HRESULT STDMETHODCALLTYPE TQzHDropSource::QueryContinueDrag(BOOL escapePressed, 
 {
     return AnswerOr(DRAGDROP_S_CANCEL, [&] {
         switch (NextDragStep(escapePressed != FALSE, keyState)) {
-        case TQzHDragStep::Cancel:
+        case editor::DragStep::Cancel:
             return DRAGDROP_S_CANCEL;
-        case TQzHDragStep::Drop:
+        case editor::DragStep::Drop:
             return DRAGDROP_S_DROP;
-        case TQzHDragStep::Continue:
+        case editor::DragStep::Continue:
             break;
         }
         return S_OK;
@@ -30,12 +30,12 @@ HRESULT STDMETHODCALLTYPE TQzHDropSource::GiveFeedback(DWORD effect)
     });
 }
 
-void TQzHDropSourceRelease::operator()(platform::DropSource* source) const noexcept
+void editor::DropSourceRelease::operator()(platform::DropSource* source) const noexcept
 {
     platform::win32::ToCom(source)->Release();
 }
 
-TQzHDropSourceRef NewQzHDropSource()
+editor::DropSourceRef NewQzHDropSource()
 {
-    return TQzHDropSourceRef(platform::win32::ToHandle(new TQzHDropSource()));
+    return editor::DropSourceRef(platform::win32::ToHandle(new TQzHDropSource()));
 }

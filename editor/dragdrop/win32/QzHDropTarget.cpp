@@ -1,27 +1,27 @@
 #include "editor/dragdrop/win32/QzHDropTarget.h"
 
-#include "editor/dragdrop/QzHDropHandler.h"
-#include "editor/dragdrop/QzHDropObjects.h"
+#include "editor/dragdrop/DropHandler.h"
+#include "editor/dragdrop/DropObjects.h"
 #include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
 
 namespace {
 
-HRESULT ToResult(TQzHDropAnswer answer)
+HRESULT ToResult(editor::DropAnswer answer)
 {
     switch (answer) {
-    case TQzHDropAnswer::Ok:
+    case editor::DropAnswer::Ok:
         return S_OK;
-    case TQzHDropAnswer::Refused:
+    case editor::DropAnswer::Refused:
         return S_FALSE;
-    case TQzHDropAnswer::Failed:
+    case editor::DropAnswer::Failed:
         break;
     }
     return E_FAIL;
 }
 
 // point, in screen pixels, in the client pixels of the window registered.
-platform::Point ClientPoint(const TQzHDropHandler& handler, POINTL point)
+platform::Point ClientPoint(const editor::DropHandler& handler, POINTL point)
 {
     POINT client{point.x, point.y};
     ::ScreenToClient(reinterpret_cast<HWND>(handler.RegisteredWindow()), &client);
@@ -49,10 +49,11 @@ HRESULT Guarded(DWORD* effect, Call call)
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point,
                                                     DWORD* effect)
 {
-    return WithData(data, effect, [&](TQzHDropHandler& handler, platform::DropEffect& answered) {
-        return handler.DragEnter(platform::win32::ToHandle(data), keyState,
-                                 ClientPoint(handler, point), answered);
-    });
+    return WithData(data, effect,
+                    [&](editor::DropHandler& handler, platform::DropEffect& answered) {
+                        return handler.DragEnter(platform::win32::ToHandle(data), keyState,
+                                                 ClientPoint(handler, point), answered);
+                    });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect)
@@ -77,10 +78,11 @@ HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point,
                                                DWORD* effect)
 {
-    return WithData(data, effect, [&](TQzHDropHandler& handler, platform::DropEffect& answered) {
-        return handler.Drop(platform::win32::ToHandle(data), keyState, ClientPoint(handler, point),
-                            answered);
-    });
+    return WithData(data, effect,
+                    [&](editor::DropHandler& handler, platform::DropEffect& answered) {
+                        return handler.Drop(platform::win32::ToHandle(data), keyState,
+                                            ClientPoint(handler, point), answered);
+                    });
 }
 
 template <typename Call>
@@ -95,7 +97,7 @@ HRESULT TQzHDropTarget::WithData(IDataObject* data, DWORD* effect, Call call)
     });
 }
 
-platform::DropTarget* NewQzHDropTarget(TQzHDropHandler& handler)
+platform::DropTarget* NewQzHDropTarget(editor::DropHandler& handler)
 {
     return platform::win32::ToHandle(static_cast<IDropTarget*>(new TQzHDropTarget(handler)));
 }

@@ -1,5 +1,5 @@
 // TQzHDropTarget: the editor's IDropTarget. It converts the system's calls (screen points, result
-// codes) for its TQzHDropHandler, which does the work. It holds one reference to itself, so the
+// codes) for its editor::DropHandler, which does the work. It holds one reference to itself, so the
 // releases of the system never free it; the handler's FreeQzHDropTarget detaches it and drops that
 // reference. Detached, it refuses every drop. No exception leaves a method.
 #pragma once
@@ -8,11 +8,13 @@
 
 #include "platform/win32/ComObject.h"
 
-class TQzHDropHandler;
+namespace editor {
+class DropHandler;
+}
 
 class TQzHDropTarget final : public platform::win32::ComObject<IDropTarget> {
 public:
-    explicit TQzHDropTarget(TQzHDropHandler& handler) : handler_(&handler) {}
+    explicit TQzHDropTarget(editor::DropHandler& handler) : handler_(&handler) {}
 
     // The handler goes: from now on every drop is refused.
     void Detach() { handler_ = nullptr; }
@@ -27,9 +29,9 @@ public:
 
 private:
     // A call that carries data: refused while detached or without data; otherwise call's answer
-    // (call(handler, effect) returns a TQzHDropAnswer).
+    // (call(handler, effect) returns a editor::DropAnswer).
     template <typename Call>
     HRESULT WithData(IDataObject* data, DWORD* effect, Call call);
 
-    TQzHDropHandler* handler_;
+    editor::DropHandler* handler_;
 };

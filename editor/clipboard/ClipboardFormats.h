@@ -27,7 +27,9 @@ inline bool IsTextFormat(platform::ClipboardFormat format)
     return format == kCfText || format == kCfOemText;
 }
 
-struct TQzHClipboardFormats {
+namespace editor {
+
+struct ClipboardFormats {
     platform::ClipboardFormat own = 0;
     platform::ClipboardFormat richText = 0;
     platform::ClipboardFormat fileContents = 0;
@@ -36,6 +38,8 @@ struct TQzHClipboardFormats {
     platform::ClipboardFormat logicalPerformedDropEffect = 0;
 };
 
+} // namespace editor
+
 inline constexpr const char* kOwnClipboardFormatName = "TQzHexeditor Clipboard Format";
 
 // Registers the six names; the numbers stay for the process. Raises OleError when the system
@@ -43,7 +47,7 @@ inline constexpr const char* kOwnClipboardFormatName = "TQzHexeditor Clipboard F
 void RegisterQzHClipboardFormats();
 
 // The registered numbers; registers them first when that has not happened yet.
-const TQzHClipboardFormats& QzHClipboardFormats();
+const editor::ClipboardFormats& QzHClipboardFormats();
 
 // The name the format-selection dialog shows: the standard name for 1..16, else the registered
 // name without surrounding blanks, else "(" + the number + ")".

@@ -6,20 +6,27 @@
 
 #include "platform/OleObject.h"
 
-class TQzHDropHandler;
+namespace editor {
+class DropHandler;
+}
 
 // The drop target that the system calls for handler's editor, holding one reference to itself:
 // the releases of the system never free it, FreeQzHDropTarget does.
-platform::DropTarget* NewQzHDropTarget(TQzHDropHandler& handler);
+platform::DropTarget* NewQzHDropTarget(editor::DropHandler& handler);
 
 // Cuts target off from its handler, so that it refuses every drop from now on, and drops the
 // reference it holds to itself; it goes when the system lets go of it too.
 void FreeQzHDropTarget(platform::DropTarget* target) noexcept;
 
-struct TQzHDropSourceRelease {
+namespace editor {
+
+struct DropSourceRelease {
     void operator()(platform::DropSource* source) const noexcept;
 };
-using TQzHDropSourceRef = std::unique_ptr<platform::DropSource, TQzHDropSourceRelease>;
+
+using DropSourceRef = std::unique_ptr<platform::DropSource, DropSourceRelease>;
+
+} // namespace editor
 
 // A drop source for one drag of the selection, with one reference for the caller.
-TQzHDropSourceRef NewQzHDropSource();
+editor::DropSourceRef NewQzHDropSource();

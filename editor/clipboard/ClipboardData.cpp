@@ -1,13 +1,13 @@
-#include "editor/clipboard/QzHClipboardData.h"
+#include "editor/clipboard/ClipboardData.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include "editor/HexText.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHOwnFormat.h"
-#include "editor/clipboard/QzHReceivedData.h"
+#include "editor/clipboard/ReceivedData.h"
 #include "platform/DataObjectReader.h"
 #include "platform/LittleEndian.h"
 
@@ -44,7 +44,7 @@ uint64_t FileTimeNow()
     return (kUnixEpochInFileTimeSeconds * 1000000 + static_cast<uint64_t>(sinceUnixEpoch)) * 10;
 }
 
-TQzHClipboardData::TQzHClipboardData(const uint8_t* bytes, int32_t count, bool hexText,
+editor::ClipboardData::ClipboardData(const uint8_t* bytes, int32_t count, bool hexText,
                                      bool swapNibbles, const std::string& sourceFileName)
     : hexText_(hexText), swapNibbles_(swapNibbles)
 {
@@ -53,38 +53,38 @@ TQzHClipboardData::TQzHClipboardData(const uint8_t* bytes, int32_t count, bool h
     virtualFileName_ = VirtualFileNameFor(sourceFileName);
 }
 
-std::vector<platform::ClipboardFormat> TQzHClipboardData::Formats()
+std::vector<platform::ClipboardFormat> editor::ClipboardData::Formats()
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     return {formats.own, kCfText, formats.fileGroupDescriptor, formats.fileContents};
 }
 
-TQzHQueryAnswer TQzHClipboardData::Query(const TQzHFormatRequest& request) const
+editor::QueryAnswer editor::ClipboardData::Query(const editor::FormatRequest& request) const
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
-    if (request.aspect != 1) return TQzHQueryAnswer::BadAspect;
-    if ((request.media & platform::kMediumGlobal) == 0) return TQzHQueryAnswer::BadMedium;
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    if (request.aspect != 1) return editor::QueryAnswer::BadAspect;
+    if ((request.media & platform::kMediumGlobal) == 0) return editor::QueryAnswer::BadMedium;
     if (request.index != -1 && request.index != 0 && request.format != formats.fileContents)
-        return TQzHQueryAnswer::BadIndex;
+        return editor::QueryAnswer::BadIndex;
     const auto offered = Formats();
     return std::find(offered.begin(), offered.end(), request.format) != offered.end()
-               ? TQzHQueryAnswer::Ok
-               : TQzHQueryAnswer::BadFormat;
+               ? editor::QueryAnswer::Ok
+               : editor::QueryAnswer::BadFormat;
 }
 
-size_t TQzHClipboardData::RenderedSize(platform::ClipboardFormat format) const
+size_t editor::ClipboardData::RenderedSize(platform::ClipboardFormat format) const
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     if (format == formats.own) return bytes_.size() + kOwnFormatHeaderSize;
     if (format == kCfText) return (hexText_ ? 2 * bytes_.size() : TextBytes(bytes_).size()) + 1;
     if (format == formats.fileGroupDescriptor) return kFileGroupDescriptorSize;
     return bytes_.size();
 }
 
-void TQzHClipboardData::Render(platform::ClipboardFormat format, std::span<uint8_t> dest,
-                               uint64_t fileTime) const
+void editor::ClipboardData::Render(platform::ClipboardFormat format, std::span<uint8_t> dest,
+                                   uint64_t fileTime) const
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     if (format == formats.own) {
         WriteOwnFormatHeader(dest, static_cast<uint32_t>(bytes_.size()));
         std::copy(bytes_.begin(), bytes_.end(), dest.begin() + kOwnFormatHeaderSize);
@@ -107,7 +107,7 @@ void TQzHClipboardData::Render(platform::ClipboardFormat format, std::span<uint8
     }
 }
 
-void TQzHClipboardData::ReportEffect(uint32_t effect)
+void editor::ClipboardData::ReportEffect(uint32_t effect)
 {
     effectReported_ = true;
     reportedEffect_ = effect;

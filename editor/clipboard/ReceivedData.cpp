@@ -1,23 +1,23 @@
-#include "editor/clipboard/QzHReceivedData.h"
+#include "editor/clipboard/ReceivedData.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "editor/HexText.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHOwnFormat.h"
 #include "platform/PictureFiles.h"
 
-TQzHReceivedBytes TQzHReceivedBytes::View(std::span<const uint8_t> bytes)
+editor::ReceivedBytes editor::ReceivedBytes::View(std::span<const uint8_t> bytes)
 {
-    TQzHReceivedBytes result;
+    editor::ReceivedBytes result;
     result.view_ = bytes;
     return result;
 }
 
-TQzHReceivedBytes TQzHReceivedBytes::Own(std::vector<uint8_t> bytes)
+editor::ReceivedBytes editor::ReceivedBytes::Own(std::vector<uint8_t> bytes)
 {
-    TQzHReceivedBytes result;
+    editor::ReceivedBytes result;
     result.owned_ = std::move(bytes);
     return result;
 }
@@ -46,33 +46,34 @@ std::vector<uint8_t> HexTextBytes(std::span<const uint8_t> text, bool swapNibble
     return bytes;
 }
 
-TQzHReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
-                                        const platform::ReceivedMedium& medium)
+editor::ReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
+                                            const platform::ReceivedMedium& medium)
 {
-    const TQzHClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = QzHClipboardFormats();
     const std::span<const uint8_t> block = medium.block;
     if (format == formats.own) {
         const auto data = OwnFormatData(block);
-        return data ? TQzHReceivedBytes::View(*data) : TQzHReceivedBytes();
+        return data ? editor::ReceivedBytes::View(*data) : editor::ReceivedBytes();
     }
     if (format == formats.richText || format == kCfText || format == kCfOemText)
-        return TQzHReceivedBytes::View(TextBytes(block));
+        return editor::ReceivedBytes::View(TextBytes(block));
     switch (format) {
     case kCfUnicodeText:
-        return TQzHReceivedBytes::View(UnicodeTextBytes(block));
+        return editor::ReceivedBytes::View(UnicodeTextBytes(block));
     case kCfBitmap:
     case kCfMetafilePict:
     case kCfEnhMetafile:
     case kCfPalette:
-        return TQzHReceivedBytes::View(medium.objectBytes);
+        return editor::ReceivedBytes::View(medium.objectBytes);
     case kCfDib: {
         auto file = platform::BitmapFileBytes(block);
-        return file ? TQzHReceivedBytes::Own(std::move(*file)) : TQzHReceivedBytes();
+        return file ? editor::ReceivedBytes::Own(std::move(*file)) : editor::ReceivedBytes();
     }
     case kCfLocale:
         // A locale is a 2-byte identifier at least: a shorter block is damaged.
-        return block.size() < 2 ? TQzHReceivedBytes() : TQzHReceivedBytes::View(block.first(2));
+        return block.size() < 2 ? editor::ReceivedBytes()
+                                : editor::ReceivedBytes::View(block.first(2));
     default:
-        return TQzHReceivedBytes::View(block);
+        return editor::ReceivedBytes::View(block);
     }
 }

@@ -1,4 +1,4 @@
-// TQzHDropHandler: the editor's drag and drop, apart from COM. It keeps the registration of the
+// editor::DropHandler: the editor's drag and drop, apart from COM. It keeps the registration of the
 // editor's window (the handle registered, to be revoked again) and whether the data being dragged
 // over it was accepted, and carries out DragEnter, DragOver, DragLeave and Drop on the editor;
 // it moves the drop marker and scrolls at the view's edges; and it runs the drag of the editor's
@@ -19,18 +19,20 @@ namespace editor {
 struct DragCheck;
 }
 
-// The result of a drop target call: S_OK, S_FALSE and E_FAIL on Win32.
-enum class TQzHDropAnswer : uint8_t { Ok, Refused, Failed };
+namespace editor {
 
-class TQzHDropHandler {
+// The result of a drop target call: S_OK, S_FALSE and E_FAIL on Win32.
+enum class DropAnswer : uint8_t { Ok, Refused, Failed };
+
+class DropHandler {
 public:
     // Makes the backend's drop target for editor, not registered.
-    explicit TQzHDropHandler(TQzHexEditorEx& editor);
+    explicit DropHandler(TQzHexEditorEx& editor);
     // Revokes the registration (an error is dropped: a destructor cannot report) and frees the
     // drop target.
-    ~TQzHDropHandler();
-    TQzHDropHandler(const TQzHDropHandler&) = delete;
-    TQzHDropHandler& operator=(const TQzHDropHandler&) = delete;
+    ~DropHandler();
+    DropHandler(const DropHandler&) = delete;
+    DropHandler& operator=(const DropHandler&) = delete;
 
     // Registers the editor's window as a drop target (on) or revokes the window registered
     // (off); nothing when that is the state already, or, for on, while the editor has no window
@@ -44,15 +46,14 @@ public:
 
     // client: the pointer in the editor's client pixels. keyState: MK_* bits. effect: in, what
     // the source allows (not consulted); out, what a drop here would do.
-    TQzHDropAnswer DragEnter(platform::DataObject* data, uint32_t keyState, platform::Point client,
-                             platform::DropEffect& effect);
-    TQzHDropAnswer DragOver(uint32_t keyState, platform::Point client,
-                            platform::DropEffect& effect);
+    DropAnswer DragEnter(platform::DataObject* data, uint32_t keyState, platform::Point client,
+                         platform::DropEffect& effect);
+    DropAnswer DragOver(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
     void DragLeave();
     // Inserts the data at the drop marker. An error in the insertion (a dropped file that cannot
     // be read) is shown in the error box and answered Failed with effect none.
-    TQzHDropAnswer Drop(platform::DataObject* data, uint32_t keyState, platform::Point client,
-                        platform::DropEffect& effect);
+    DropAnswer Drop(platform::DataObject* data, uint32_t keyState, platform::Point client,
+                    platform::DropEffect& effect);
 
     // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
     // and one column when the point rests on an edge of the view, and returns that offset
@@ -88,3 +89,5 @@ private:
     bool movedWithin_ = false;
     int32_t moveStepsRecorded_ = 0;
 };
+
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/dragdrop/QzHDropHandler.h"
+#include "editor/dragdrop/DropHandler.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "editor/QzHexEditorEx.h"
-#include "editor/clipboard/QzHClipboardData.h"
-#include "editor/dragdrop/QzHDropObjects.h"
-#include "editor/dragdrop/QzHDropSourceRules.h"
+#include "editor/clipboard/ClipboardData.h"
+#include "editor/dragdrop/DropObjects.h"
+#include "editor/dragdrop/DropSourceRules.h"
 #include "editor/input/DragCheck.h"
 #include "platform/ErrorBox.h"
 
@@ -47,12 +47,14 @@ DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
 
 } // namespace
 
-TQzHDropHandler::TQzHDropHandler(TQzHexEditorEx& editor)
+namespace editor {
+
+editor::DropHandler::DropHandler(TQzHexEditorEx& editor)
     : editor_(editor), target_(NewQzHDropTarget(*this))
 {
 }
 
-TQzHDropHandler::~TQzHDropHandler()
+DropHandler::~DropHandler()
 {
     try {
         SetRegistered(false);
@@ -62,7 +64,7 @@ TQzHDropHandler::~TQzHDropHandler()
     FreeQzHDropTarget(target_);
 }
 
-void TQzHDropHandler::SetRegistered(bool on)
+void DropHandler::SetRegistered(bool on)
 {
     if (on == Registered()) return;
     if (on) {
@@ -77,66 +79,65 @@ void TQzHDropHandler::SetRegistered(bool on)
     RevokeDropTarget(std::exchange(registeredWindow_, 0), target_);
 }
 
-TQzHDropAnswer TQzHDropHandler::DragEnter(DataObject* data, uint32_t keyState, Point client,
-                                          DropEffect& effect)
+DropAnswer DropHandler::DragEnter(DataObject* data, uint32_t keyState, Point client,
+                                  DropEffect& effect)
 {
     dataAccepted_ = editor_.AcceptsDrop(data);
     if (!dataAccepted_) {
         effect = kDropEffectNone;
-        return TQzHDropAnswer::Refused;
+        return DropAnswer::Refused;
     }
     FollowPointer(keyState, client, effect);
-    return TQzHDropAnswer::Ok;
+    return DropAnswer::Ok;
 }
 
-TQzHDropAnswer TQzHDropHandler::DragOver(uint32_t keyState, Point client, DropEffect& effect)
+DropAnswer DropHandler::DragOver(uint32_t keyState, Point client, DropEffect& effect)
 {
     if (dataAccepted_)
         FollowPointer(keyState, client, effect);
     else
         effect = kDropEffectNone;
-    return TQzHDropAnswer::Ok;
+    return DropAnswer::Ok;
 }
 
-void TQzHDropHandler::FollowPointer(uint32_t keyState, Point client, DropEffect& effect)
+void DropHandler::FollowPointer(uint32_t keyState, Point client, DropEffect& effect)
 {
     effect = editor_.DropEffectFor(keyState);
     UpdateDropPosition(client.x, client.y);
 }
 
-void TQzHDropHandler::DragLeave()
+void DropHandler::DragLeave()
 {
     editor_.HideDropMarker();
 }
 
-TQzHDropAnswer TQzHDropHandler::Drop(DataObject* data, uint32_t keyState, Point client,
-                                     DropEffect& effect)
+DropAnswer DropHandler::Drop(DataObject* data, uint32_t keyState, Point client, DropEffect& effect)
 {
-    TQzHDropAnswer answer = TQzHDropAnswer::Refused;
+    DropAnswer answer = DropAnswer::Refused;
     if (!editor_.AcceptsDrop(data)) {
         effect = kDropEffectNone;
     } else {
         effect = editor_.DropEffectFor(keyState);
         try {
             const bool inserted =
-                editor_.InsertFromDataObject(data, TQzHDataRoute::Drop, effect, client);
-            answer = inserted ? TQzHDropAnswer::Ok : TQzHDropAnswer::Failed;
+                editor_.InsertFromDataObject(data, DataRoute::Drop, effect, client);
+            answer = inserted ? DropAnswer::Ok : DropAnswer::Failed;
         } catch (const std::exception& error) {
             ShowErrorBox(editor_.Handle(), error.what());
             effect = kDropEffectNone;
-            answer = TQzHDropAnswer::Failed;
+            answer = DropAnswer::Failed;
         }
     }
     editor_.HideDropMarker();
     return answer;
 }
 
-int32_t TQzHDropHandler::UpdateDropPosition(int32_t x, int32_t y)
+int32_t DropHandler::UpdateDropPosition(int32_t x, int32_t y)
 {
     const DropAim aim = DropAimAt(editor_, x, y);
     const int32_t col = std::max(aim.cell.col, kFirstData);
     const int32_t row = std::max(std::min(aim.cell.row, editor_.RowCount() - 1), kFirstData);
-    const editor::CellOffset at = editor_.OffsetAtCell(col, row);
+    const CellOffset at = editor_.OffsetAtCell(col, row);
     int32_t position =
         aim.append ? editor_.DataSize() : std::clamp(at.offset, 0, editor_.DataSize());
     // A drop on the selection goes before it.
@@ -147,7 +148,7 @@ int32_t TQzHDropHandler::UpdateDropPosition(int32_t x, int32_t y)
     return position;
 }
 
-void TQzHDropHandler::ScrollForDrop(GridCoord cell)
+void DropHandler::ScrollForDrop(GridCoord cell)
 {
     const int32_t top = editor_.TopRow();
     if (cell.row <= top && cell.row > kFirstData)
@@ -161,7 +162,7 @@ void TQzHDropHandler::ScrollForDrop(GridCoord cell)
         editor_.SetLeftColClamped(left + 1);
 }
 
-void TQzHDropHandler::ShowDropMarker(GridCoord cell)
+void DropHandler::ShowDropMarker(GridCoord cell)
 {
     const std::optional<GridCoord> old = editor_.DropMarkerCell();
     if (old == cell) return;
@@ -170,7 +171,7 @@ void TQzHDropHandler::ShowDropMarker(GridCoord cell)
     editor_.InvalidateCell(cell.col, cell.row);
 }
 
-bool TQzHDropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect)
+bool DropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect)
 {
     int32_t position = editor_.DropPosition();
     if (position < 0) return false;
@@ -192,13 +193,13 @@ bool TQzHDropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEff
     return true;
 }
 
-void TQzHDropHandler::DragSelection(editor::DragCheck& check)
+void DropHandler::DragSelection(editor::DragCheck& check)
 {
     check.pending = false;
     check.dragging = true;
     // Always, last, also when the drag fails: the drag is over.
     struct DragEnd {
-        TQzHDropHandler& handler;
+        editor::DropHandler& handler;
         editor::DragCheck& check;
         ~DragEnd()
         {
@@ -208,9 +209,9 @@ void TQzHDropHandler::DragSelection(editor::DragCheck& check)
             handler.editor_.HideDropMarker();
         }
     } dragEnd{*this, check};
-    const std::shared_ptr<TQzHClipboardData> data = editor_.ClipboardController().SelectionData();
+    const std::shared_ptr<ClipboardData> data = editor_.ClipboardController().SelectionData();
     const DataObjectRef object = NewQzHDataObject(data);
-    const TQzHDropSourceRef source = NewQzHDropSource();
+    const DropSourceRef source = NewQzHDropSource();
     // A view the user may not edit offers only a copy: a move elsewhere would delete from it.
     const DropEffect allowed =
         editor_.CanCut() ? kDropEffectCopy | kDropEffectMove : kDropEffectCopy;
@@ -223,3 +224,5 @@ void TQzHDropHandler::DragSelection(editor::DragCheck& check)
         editor_.GroupUndoSteps(2, "Data Moved");
     }
 }
+
+} // namespace editor

@@ -12,8 +12,10 @@
 #include "platform/Clipboard.h"
 #include "platform/OleObject.h"
 
+namespace editor {
+
 // A consumer's request, as the FORMATETC it passes.
-struct TQzHFormatRequest {
+struct FormatRequest {
     platform::ClipboardFormat format = 0;
     uint32_t aspect = 1; // DVASPECT_CONTENT
     uint32_t media = 1;  // TYMED_* flags
@@ -21,22 +23,26 @@ struct TQzHFormatRequest {
 };
 
 // QueryGetData's answers, checked in this order.
-enum class TQzHQueryAnswer : uint8_t { Ok, BadAspect, BadMedium, BadIndex, BadFormat };
+enum class QueryAnswer : uint8_t { Ok, BadAspect, BadMedium, BadIndex, BadFormat };
+
+} // namespace editor
 
 inline constexpr size_t kFileGroupDescriptorSize = 336;
 
-class TQzHClipboardData {
+namespace editor {
+
+class ClipboardData {
 public:
     // Copies count bytes from bytes; no bytes, and no name, when bytes is null or count <= 0.
-    TQzHClipboardData(const uint8_t* bytes, int32_t count, bool hexText, bool swapNibbles,
-                      const std::string& sourceFileName);
+    ClipboardData(const uint8_t* bytes, int32_t count, bool hexText, bool swapNibbles,
+                  const std::string& sourceFileName);
 
     int32_t Count() const { return static_cast<int32_t>(bytes_.size()); }
     const std::string& VirtualFileName() const { return virtualFileName_; }
 
     // The four formats it renders, in the enumerator's order.
     static std::vector<platform::ClipboardFormat> Formats();
-    TQzHQueryAnswer Query(const TQzHFormatRequest& request) const;
+    QueryAnswer Query(const FormatRequest& request) const;
     // The size of format's block; call only for a format that Query accepts.
     size_t RenderedSize(platform::ClipboardFormat format) const;
     // Fills dest (RenderedSize bytes, zero-filled) with format's rendering; fileTime is the
@@ -56,6 +62,8 @@ private:
     uint32_t reportedEffect_ = 0;
 };
 
+} // namespace editor
+
 // "Dump of NAME.bin": NAME the file name without its directory and last extension; at most 255
 // characters.
 std::string VirtualFileNameFor(const std::string& fileName);
@@ -65,4 +73,4 @@ uint64_t FileTimeNow();
 
 // A data object holding data, with one reference for the caller. Made by the backend: the COM
 // TQzHDataObject on Win32, a headless data object elsewhere.
-platform::DataObjectRef NewQzHDataObject(std::shared_ptr<TQzHClipboardData> data);
+platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data);

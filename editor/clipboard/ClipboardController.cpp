@@ -1,19 +1,19 @@
-// TQzHClipboardController: copy and cut through the editor's data object, paste and the
+// editor::ClipboardController: copy and cut through the editor's data object, paste and the
 // insertion of received data by format.
 #include <limits>
 #include <memory>
 
-#include "editor/clipboard/QzHClipboardController.h"
+#include "editor/clipboard/ClipboardController.h"
 
 #include "editor/QzHFileStream.h"
 #include "editor/QzHexEditorEx.h"
 #include "editor/WaitCursorScope.h"
-#include "editor/clipboard/QzHClipboardData.h"
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardData.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHFormatEnum.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
-#include "editor/clipboard/QzHReceivedData.h"
-#include "editor/dragdrop/QzHDropHandler.h"
+#include "editor/clipboard/ReceivedData.h"
+#include "editor/dragdrop/DropHandler.h"
 
 using namespace platform;
 
@@ -30,19 +30,21 @@ std::vector<uint8_t> FileBytes(const std::string& fileName)
 
 } // namespace
 
-TQzHClipboardController::TQzHClipboardController(TQzHexEditorEx& editor) : editor_(editor) {}
+namespace editor {
 
-bool TQzHClipboardController::CanCopy() const
+editor::ClipboardController::ClipboardController(TQzHexEditorEx& editor) : editor_(editor) {}
+
+bool ClipboardController::CanCopy() const
 {
     return editor_.DataSize() >= 1 && editor_.SelectionLength() >= 1;
 }
 
-bool TQzHClipboardController::CanCut() const
+bool ClipboardController::CanCut() const
 {
     return CanCopy() && !editor_.ReadOnlyView() && !editor_.NoSizeChange();
 }
 
-bool TQzHClipboardController::CopyToClipboard()
+bool ClipboardController::CopyToClipboard()
 {
     if (!CanCopy()) return false;
     WaitCursorScope waitCursor(editor_);
@@ -52,7 +54,7 @@ bool TQzHClipboardController::CopyToClipboard()
     return true;
 }
 
-bool TQzHClipboardController::CutToClipboard()
+bool ClipboardController::CutToClipboard()
 {
     if (!CanCut() || !CopyToClipboard()) return false;
     WaitCursorScope waitCursor(editor_);
@@ -60,51 +62,50 @@ bool TQzHClipboardController::CutToClipboard()
     return true;
 }
 
-std::shared_ptr<TQzHClipboardData> TQzHClipboardController::SelectionData() const
+std::shared_ptr<ClipboardData> ClipboardController::SelectionData() const
 {
-    return std::make_shared<TQzHClipboardData>(
-        editor_.DataPointer() + editor_.SelStart(), editor_.SelectionLength(),
-        editor_.ClipboardAsHexText(), editor_.SwapNibbles(), editor_.FileName());
+    return std::make_shared<ClipboardData>(editor_.DataPointer() + editor_.SelStart(),
+                                           editor_.SelectionLength(), editor_.ClipboardAsHexText(),
+                                           editor_.SwapNibbles(), editor_.FileName());
 }
 
-DataObjectRef TQzHClipboardController::AcceptedClipboardContents()
+DataObjectRef ClipboardController::AcceptedClipboardContents()
 {
     if (editor_.ReadOnlyView() || editor_.NoSizeChange()) return {};
     try {
         DataObjectRef contents = ClipboardContents();
         DropEffect effect = kDropEffectCopy;
-        if (FindAcceptedFormat(contents.Get(), TQzHDataRoute::Paste, effect)) return contents;
+        if (FindAcceptedFormat(contents.Get(), DataRoute::Paste, effect)) return contents;
     } catch (const OleError&) {
         // A clipboard that cannot be opened offers nothing.
     }
     return {};
 }
 
-bool TQzHClipboardController::CanPaste()
+bool ClipboardController::CanPaste()
 {
     return AcceptedClipboardContents().Get() != nullptr;
 }
 
-bool TQzHClipboardController::PasteFromClipboard()
+bool ClipboardController::PasteFromClipboard()
 {
     const DataObjectRef contents = AcceptedClipboardContents();
     if (contents.Get() == nullptr) return false;
     DropEffect effect = kDropEffectCopy;
-    return InsertFromDataObject(contents.Get(), TQzHDataRoute::Paste, effect, Point{});
+    return InsertFromDataObject(contents.Get(), DataRoute::Paste, effect, Point{});
 }
 
-ClipboardFormat TQzHClipboardController::FormatSlot(TQzHDataRoute route) const
+ClipboardFormat ClipboardController::FormatSlot(DataRoute route) const
 {
-    return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
+    return route == DataRoute::Paste ? pasteFormat_ : dropFormat_;
 }
 
-ClipboardFormat& TQzHClipboardController::Slot(TQzHDataRoute route)
+ClipboardFormat& ClipboardController::Slot(DataRoute route)
 {
-    return route == TQzHDataRoute::Paste ? pasteFormat_ : dropFormat_;
+    return route == DataRoute::Paste ? pasteFormat_ : dropFormat_;
 }
 
-bool TQzHClipboardController::FindAcceptedFormat(DataObject* data, TQzHDataRoute route,
-                                                 DropEffect& effect)
+bool ClipboardController::FindAcceptedFormat(DataObject* data, DataRoute route, DropEffect& effect)
 {
     const std::vector<ClipboardFormat> offered =
         TFormatEnum(data).OfferedOf(AcceptedFormats(editor_.SupportsOtherClipFormats()));
@@ -114,8 +115,8 @@ bool TQzHClipboardController::FindAcceptedFormat(DataObject* data, TQzHDataRoute
     return true;
 }
 
-bool TQzHClipboardController::InsertFromDataObject(DataObject* data, TQzHDataRoute route,
-                                                   DropEffect& effect, Point)
+bool ClipboardController::InsertFromDataObject(DataObject* data, DataRoute route,
+                                               DropEffect& effect, Point)
 {
     WaitCursorScope waitCursor(editor_);
     const TFormatEnum offered(data);
@@ -135,8 +136,8 @@ bool TQzHClipboardController::InsertFromDataObject(DataObject* data, TQzHDataRou
     return inserted;
 }
 
-bool TQzHClipboardController::InsertFileList(DataObject* data, const OfferedFormat& entry,
-                                             TQzHDataRoute route, DropEffect effect)
+bool ClipboardController::InsertFileList(DataObject* data, const OfferedFormat& entry,
+                                         DataRoute route, DropEffect effect)
 {
     std::vector<std::string> names;
     if (!ReadOfferedFormat(data, entry,
@@ -156,15 +157,15 @@ bool TQzHClipboardController::InsertFileList(DataObject* data, const OfferedForm
     return InsertReceived(bytes, route, effect);
 }
 
-bool TQzHClipboardController::InsertMedium(DataObject* data, const OfferedFormat& entry,
-                                           TQzHDataRoute route, DropEffect effect)
+bool ClipboardController::InsertMedium(DataObject* data, const OfferedFormat& entry,
+                                       DataRoute route, DropEffect effect)
 {
     bool inserted = false;
     ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
-        const TQzHReceivedBytes received = ConvertReceivedMedium(entry.format, medium);
+        const ReceivedBytes received = ConvertReceivedMedium(entry.format, medium);
         if (received.Empty()) return;
         // Pasted text is read as the hex text it spells while the text format carries hex text.
-        if (IsTextFormat(entry.format) && route == TQzHDataRoute::Paste &&
+        if (IsTextFormat(entry.format) && route == DataRoute::Paste &&
             editor_.ClipboardAsHexText()) {
             const std::vector<uint8_t> decoded =
                 HexTextBytes(received.Bytes(), editor_.SwapNibbles());
@@ -177,19 +178,18 @@ bool TQzHClipboardController::InsertMedium(DataObject* data, const OfferedFormat
     return inserted;
 }
 
-bool TQzHClipboardController::InsertReceived(std::span<const uint8_t> bytes, TQzHDataRoute route,
-                                             DropEffect effect)
+bool ClipboardController::InsertReceived(std::span<const uint8_t> bytes, DataRoute route,
+                                         DropEffect effect)
 {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw std::bad_alloc();
-    if (route == TQzHDataRoute::Drop)
-        return editor_.DropHandler()->InsertDroppedBytes(bytes, effect);
+    if (route == DataRoute::Drop) return editor_.DropHandler()->InsertDroppedBytes(bytes, effect);
     editor_.ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()),
                              "Paste from Clipboard");
     return true;
 }
 
-void TQzHClipboardController::ReleaseClipboard() noexcept
+void ClipboardController::ReleaseClipboard() noexcept
 {
     try {
         if (!IsOnClipboard(clipboardObject_.Get())) return;
@@ -201,3 +201,5 @@ void TQzHClipboardController::ReleaseClipboard() noexcept
         // A destructor cannot report: the clipboard keeps what the system left there.
     }
 }
+
+} // namespace editor

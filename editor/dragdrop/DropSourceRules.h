@@ -11,10 +11,14 @@ inline constexpr uint32_t kMkLeftButton = 0x0001;
 inline constexpr uint32_t kMkShift = 0x0004;
 inline constexpr uint32_t kMkControl = 0x0008;
 
-enum class TQzHDragStep : uint8_t { Continue, Drop, Cancel };
+namespace editor {
+
+enum class DragStep : uint8_t { Continue, Drop, Cancel };
+
+} // namespace editor
 
 // Escape cancels; the left button still held goes on; its release drops.
-TQzHDragStep NextDragStep(bool escapePressed, uint32_t keyState);
+editor::DragStep NextDragStep(bool escapePressed, uint32_t keyState);
 
 // The system's own cursors for none, copy and move (the low three bits of effect); any other
 // effect is no feedback this source gives (an invalid argument).

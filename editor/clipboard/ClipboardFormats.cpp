@@ -1,13 +1,13 @@
-#include "editor/clipboard/QzHClipboardFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
 
 #include <array>
 #include <optional>
 
 namespace {
 
-std::optional<TQzHClipboardFormats>& Registered()
+std::optional<editor::ClipboardFormats>& Registered()
 {
-    static std::optional<TQzHClipboardFormats> formats;
+    static std::optional<editor::ClipboardFormats> formats;
     return formats;
 }
 
@@ -43,7 +43,7 @@ std::string TrimBlanks(const std::string& text)
 void RegisterQzHClipboardFormats()
 {
     using platform::RegisteredClipboardFormat;
-    TQzHClipboardFormats formats;
+    editor::ClipboardFormats formats;
     formats.own = RegisteredClipboardFormat(kOwnClipboardFormatName);
     formats.richText = RegisteredClipboardFormat("Rich Text Format");
     formats.fileContents = RegisteredClipboardFormat("FileContents");
@@ -53,7 +53,7 @@ void RegisterQzHClipboardFormats()
     Registered() = formats;
 }
 
-const TQzHClipboardFormats& QzHClipboardFormats()
+const editor::ClipboardFormats& QzHClipboardFormats()
 {
     if (!Registered()) RegisterQzHClipboardFormats();
     return *Registered();

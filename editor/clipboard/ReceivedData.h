@@ -8,12 +8,14 @@
 
 #include "platform/DataObjectReader.h"
 
+namespace editor {
+
 // The bytes a medium gives: a view into the medium (valid while it is held) or bytes of their own.
-class TQzHReceivedBytes {
+class ReceivedBytes {
 public:
-    TQzHReceivedBytes() = default;
-    static TQzHReceivedBytes View(std::span<const uint8_t> bytes);
-    static TQzHReceivedBytes Own(std::vector<uint8_t> bytes);
+    ReceivedBytes() = default;
+    static ReceivedBytes View(std::span<const uint8_t> bytes);
+    static ReceivedBytes Own(std::vector<uint8_t> bytes);
 
     std::span<const uint8_t> Bytes() const { return owned_.empty() ? view_ : owned_; }
     bool Empty() const { return Bytes().empty(); }
@@ -23,9 +25,11 @@ private:
     std::span<const uint8_t> view_;
 };
 
+} // namespace editor
+
 // The bytes of medium read as format (not a file list, whose names the insertion reads).
-TQzHReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
-                                        const platform::ReceivedMedium& medium);
+editor::ReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
+                                            const platform::ReceivedMedium& medium);
 
 // The bytes of text up to its first zero byte.
 std::span<const uint8_t> TextBytes(std::span<const uint8_t> block);
