@@ -23,8 +23,11 @@ trap 'rm -rf "$work"' EXIT
 cp "$script" "$work/script.nbs"
 cd "$work"
 export BITRA_HOST_EXE="$build/bitrahost.exe" BITRA_HOST_TESTS="$here"
-# Relative: the host runs in this folder, and a Unix path would mean another place to Windows.
-export BITRA_HOST_ACTION_LOG=actions.log
+# Outside the test's folder, which several checks expect to hold only what the script wrote; Wine's
+# drive Z: is the Unix root.
+actions=$(mktemp "${TMPDIR:-/tmp}/bitra-$name-actions.XXXXXX")
+trap 'rm -rf "$work" "$actions"' EXIT
+export BITRA_HOST_ACTION_LOG="Z:$actions"
 [ -f "$dir/$name.setup.sh" ] && bash "$dir/$name.setup.sh"
 flags=()
 head -n 1 script.nbs | grep -q '^#trace' && flags+=(--trace)
@@ -57,7 +60,7 @@ matches() {
 }
 if ! matches "$dir/$name.expected" transcript.txt; then
     diff -u "$dir/$name.expected" transcript.txt >&2 || true
-    [ -s actions.log ] && { echo "actions that returned False:" >&2; cat actions.log >&2; }
+    [ -s "$actions" ] && { echo "actions that returned False:" >&2; cat "$actions" >&2; }
     echo "transcript does not match $name.expected" >&2
     exit 1
 fi
