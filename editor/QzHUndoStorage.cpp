@@ -50,7 +50,7 @@ std::optional<TQzHUndoKind> KindOfFlags(uint16_t flags)
 }
 
 // The data bytes that a record needs for its kind; -1 when its counts are impossible.
-int64_t NeededDataSize(const TQzHUndoRecord& record)
+int64_t NeededDataSize(const editor::UndoRecord& record)
 {
     switch (record.kind.value_or(ukConvert)) {
     case ukRemoveData:
@@ -99,7 +99,7 @@ int32_t TQzHUndoStorage::CopiedCount(TQzHUndoKind kind, int32_t count, int32_t r
 
 void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
                               int32_t replacedCount, std::string_view description,
-                              const TQzHStepSnapshot& snapshot)
+                              const editor::StepSnapshot& snapshot)
 {
     const std::vector<uint8_t> record =
         BuildRecord(kind, offset, count, replacedCount, description, snapshot);
@@ -121,7 +121,7 @@ void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
 std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
                                                   int32_t replacedCount,
                                                   std::string_view description,
-                                                  const TQzHStepSnapshot& snapshot)
+                                                  const editor::StepSnapshot& snapshot)
 {
     uint16_t flags = static_cast<uint16_t>((1u << kind) | snapshot.stateFlags);
     if (snapshot.selection) flags |= kUndoSelection;
@@ -196,7 +196,7 @@ void TQzHUndoStorage::ClearRedo()
     redoDescription_.clear();
 }
 
-std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
+std::optional<editor::UndoRecord> TQzHUndoStorage::NewestRecord() const
 {
     const int32_t size = Size();
     if (size < kReadableSize) {
@@ -211,7 +211,7 @@ std::optional<TQzHUndoRecord> TQzHUndoStorage::NewestRecord() const
     if (platform::LoadUint32Le(at) != recordSize) {
         return std::nullopt;
     }
-    TQzHUndoRecord record;
+    editor::UndoRecord record;
     record.flags = platform::LoadUint16Le(at + kFlagsAt);
     record.kind = KindOfFlags(record.flags);
     record.caretOffset = GetInt32(at + kCaretOffsetAt);
@@ -257,7 +257,7 @@ std::vector<uint8_t> TQzHUndoStorage::CopyNewestRecord() const
 }
 
 void TQzHUndoStorage::PopNewest(std::vector<uint8_t> undoneCopy,
-                                std::unique_ptr<TQzHRedoStep> redoStep)
+                                std::unique_ptr<editor::RedoStep> redoStep)
 {
     redoStep_ = std::move(redoStep);
     undoneCopy_ = std::move(undoneCopy);
@@ -289,7 +289,7 @@ void TQzHUndoStorage::RemoveNewest()
 
 std::string TQzHUndoStorage::NewestDescription() const
 {
-    const std::optional<TQzHUndoRecord> record = NewestRecord();
+    const std::optional<editor::UndoRecord> record = NewestRecord();
     if (!record || !record->kind) {
         return {};
     }

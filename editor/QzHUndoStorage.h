@@ -59,8 +59,10 @@ constexpr uint16_t kUndoInsertMode = 0x4000;
 // The kind's description, used when a step is recorded without one.
 std::string_view DefaultUndoDescription(TQzHUndoKind kind);
 
+namespace editor {
+
 // A selection as the history keeps it; -1 values mean none.
-struct TQzHSelectionState {
+struct SelectionState {
     int32_t start = -1;
     int32_t end = -1;
     int32_t anchor = -1;
@@ -68,7 +70,7 @@ struct TQzHSelectionState {
 
 // What every step records besides its data: the kind and state bits, where the caret stood, the
 // change's offset and sizes, and the translation in force.
-struct TQzHStepHeader {
+struct StepHeader {
     uint16_t flags = 0;
     int32_t caretOffset = 0;
     int32_t offset = 0;
@@ -78,26 +80,26 @@ struct TQzHStepHeader {
 };
 
 // The newest record as read from the stream.
-struct TQzHUndoRecord : TQzHStepHeader {
+struct UndoRecord : StepHeader {
     // The lowest kind bit of flags; nullopt when none is set.
     std::optional<TQzHUndoKind> kind;
     // The data inside the stream: valid until the stream next changes.
     const uint8_t* data = nullptr;
     int32_t dataSize = 0;
     // Meaningful when flags holds kUndoSelection.
-    TQzHSelectionState selection;
+    SelectionState selection;
 };
 
 // The editor's state at the moment a step is recorded, before its change: what the record and
 // the bookmark copy beside it keep. The editor fills it; the storage knows no editor.
-struct TQzHStepSnapshot {
+struct StepSnapshot {
     // The kUndo* bits of the caret's pane and digit cell, Modified and the stored insert flag.
     uint16_t stateFlags = 0;
     // OffsetAtCell of the caret.
     int32_t caretOffset = 0;
     TQzHTranslationKind translation = tkAsIs;
     // The selection, when one exists.
-    std::optional<TQzHSelectionState> selection;
+    std::optional<SelectionState> selection;
     // The byte at the step's offset (kind 0), or byte 0 (kind 8), is marked in the modified-byte
     // map.
     bool byteModified = false;
@@ -112,13 +114,15 @@ struct TQzHStepSnapshot {
 // What Redo needs to apply an undone step of kinds 0 to 4 again, and the editor state of the moment
 // before that Undo. The undo storage holds at most one.
 // Its flags hold the kind's bit and the kUndo* state bits (kUndoByteModified for kind 0 only).
-struct TQzHRedoStep : TQzHStepHeader {
+struct RedoStep : StepHeader {
     TQzHUndoKind kind = ukChangeByte;
     // Kind 0: the changed byte; 2 and 3: the inserted or replacing bytes; 4: the appended bytes.
     std::vector<uint8_t> data;
     editor::Bookmarks bookmarks{};
-    TQzHSelectionState selection;
+    SelectionState selection;
 };
+
+} // namespace editor
 
 class TQzHUndoStorage : public TQzHMemoryStream {
 public:
@@ -150,7 +154,7 @@ public:
     // dropped first. The record is built whole before it is appended: when memory runs out, the
     // exception leaves no partial record. Moving the bookmarks is the caller's part.
     void AddStep(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
-                 std::string_view description, const TQzHStepSnapshot& snapshot);
+                 std::string_view description, const editor::StepSnapshot& snapshot);
     // Empties the stream (Count 0, no UndoDescription); unless keepRedo, also ClearRedo.
     void Reset(bool keepRedo);
     // Drops the redo step and the undone copy, and empties RedoDescription.
@@ -158,7 +162,7 @@ public:
 
     // The newest record; nullopt when the stream holds fewer than kReadableSize bytes, or when its
     // sizes do not fit the stream or its data is shorter than its kind needs.
-    std::optional<TQzHUndoRecord> NewestRecord() const;
+    std::optional<editor::UndoRecord> NewestRecord() const;
     // A copy of the newest record's bytes; empty when there is none.
     std::vector<uint8_t> CopyNewestRecord() const;
     // The bookmarks before the newest record's step; null when there is no record.
@@ -166,13 +170,13 @@ public:
     // Removes the newest record after Undo reverted it; undoneCopy (its bytes) and redoStep (null
     // for a step that cannot be redone) become what Redo applies, and UndoDescription becomes
     // RedoDescription. Allocates nothing that can fail.
-    void PopNewest(std::vector<uint8_t> undoneCopy, std::unique_ptr<TQzHRedoStep> redoStep);
+    void PopNewest(std::vector<uint8_t> undoneCopy, std::unique_ptr<editor::RedoStep> redoStep);
     // Removes the newest record without keeping it, for a step whose change failed.
     void DiscardNewest();
 
     bool HasRedoStep() const { return redoStep_ != nullptr; }
     // Null when there is none.
-    const TQzHRedoStep* RedoStep() const { return redoStep_.get(); }
+    const editor::RedoStep* RedoStep() const { return redoStep_.get(); }
     // Puts the record that the last Undo removed back on the stack: the first part of a Redo.
     // False when none is held. Raises when the stream cannot grow, and then changes nothing.
     bool RestoreUndoneCopy();
@@ -182,7 +186,7 @@ public:
 private:
     static std::vector<uint8_t> BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
                                             int32_t replacedCount, std::string_view description,
-                                            const TQzHStepSnapshot& snapshot);
+                                            const editor::StepSnapshot& snapshot);
     // Removes the first record; a first record whose size does not fit empties the stream.
     void DropOldest();
     // Removes the newest record's bytes and sets UndoDescription for the record below it.
@@ -193,7 +197,7 @@ private:
     // One entry per record, oldest first: the bookmarks before its step. Its size is Count.
     std::deque<editor::Bookmarks> bookmarksBefore_;
     std::string undoDescription_;
-    std::unique_ptr<TQzHRedoStep> redoStep_;
+    std::unique_ptr<editor::RedoStep> redoStep_;
     // The complete record that the last Undo removed, and the bookmarks kept beside it.
     std::vector<uint8_t> undoneCopy_;
     editor::Bookmarks undoneBookmarks_{};

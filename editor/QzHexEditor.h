@@ -500,20 +500,20 @@ private:
     uint16_t CaretStateFlags() const;
     // What the undo storage keeps of this moment for a step. Raises "Invalid memory index" when
     // the bytes the step copies lie outside the data.
-    TQzHStepSnapshot StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
-                                  int32_t replacedCount) const;
+    editor::StepSnapshot StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
+                                      int32_t replacedCount) const;
     void UndoGroup(int32_t count);
     // The redo step of a record of kinds 0 to 4, from the data and state of this moment. Raises
     // "Invalid memory index" when the record does not fit the data.
-    std::unique_ptr<TQzHRedoStep> BuildRedoStep(const TQzHUndoRecord& record) const;
-    void RevertData(const TQzHUndoRecord& record);
+    std::unique_ptr<editor::RedoStep> BuildRedoStep(const editor::UndoRecord& record) const;
+    void RevertData(const editor::UndoRecord& record);
     // Insert mode, caret, Modified, selection and Translation as the record kept them.
-    void RestoreRecordedState(const TQzHUndoRecord& record);
+    void RestoreRecordedState(const editor::UndoRecord& record);
     void MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset);
     // The modified-byte map and the repaint after a revert.
-    void FinishRevert(const TQzHUndoRecord& record);
-    void ApplyRedoData(const TQzHRedoStep& step);
-    void RestoreRedoState(const TQzHRedoStep& step);
+    void FinishRevert(const editor::UndoRecord& record);
+    void ApplyRedoData(const editor::RedoStep& step);
+    void RestoreRedoState(const editor::RedoStep& step);
 };
 
 // True when the file exists and can be opened for reading. readOnly is true unless the file can

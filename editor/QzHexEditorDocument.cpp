@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "editor/FileStream.h"
 #include "editor/HexText.h"
 #include "editor/QzHExceptions.h"
-#include "editor/QzHFileStream.h"
 #include "editor/QzHexEditor.h"
 #include "editor/ReplacementFile.h"
 #include "editor/WaitCursorScope.h"
@@ -75,7 +75,7 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
     }
     try {
         // Opening also refuses a file past the size limit.
-        TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
+        editor::FileStream file = editor::FileStream::OpenForRead(fileName);
         LoadFrom(file, fileName);
     } catch (...) {
         // After any failed load the document is read-only, as after a failed access check: the
@@ -133,7 +133,7 @@ void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurren
     // Written beside the file and put in its place only when complete: a save that fails or is
     // cancelled leaves the file as it was.
     ReplacementFile replacement(fileName);
-    TQzHFileStream file(replacement.TakeOutput(), fileName);
+    editor::FileStream file(replacement.TakeOutput(), fileName);
     SaveTo(file, fileName);
     // Closing reports a late write failure before the document could count as saved.
     file.Close();

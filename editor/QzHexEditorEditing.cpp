@@ -43,17 +43,17 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
     return true;
 }
 
-TQzHStepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
-                                                  int32_t replacedCount) const
+editor::StepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t offset,
+                                                      int32_t count, int32_t replacedCount) const
 {
     const int32_t copied = TQzHUndoStorage::CopiedCount(kind, count, replacedCount);
     document_.CheckRange(offset, copied);
-    TQzHStepSnapshot snapshot;
+    editor::StepSnapshot snapshot;
     snapshot.stateFlags = CaretStateFlags();
     snapshot.caretOffset = OffsetAtCell(Col(), Row()).offset;
     snapshot.translation = Translation();
     if (HasSelection())
-        snapshot.selection = TQzHSelectionState{SelStart(), SelEnd(), SelectionAnchor()};
+        snapshot.selection = editor::SelectionState{SelStart(), SelEnd(), SelectionAnchor()};
     snapshot.byteModified = (kind == ukChangeByte && IsByteModified(offset)) ||
                             (kind == ukMultipleModification && IsByteModified(0));
     snapshot.bytes = copied > 0 ? DataPointer() + offset : nullptr;

@@ -39,12 +39,12 @@ void TCustomQzHexEditor::Undo()
         document_.UndoStorage().Reset(true);
         return;
     }
-    const std::optional<TQzHUndoRecord> newest = document_.UndoStorage().NewestRecord();
+    const std::optional<editor::UndoRecord> newest = document_.UndoStorage().NewestRecord();
     if (!newest) {
         document_.UndoStorage().Reset(false);
         return;
     }
-    const TQzHUndoRecord record = *newest;
+    const editor::UndoRecord record = *newest;
     if (record.kind == ukMultipleModification) {
         UndoGroup(record.count);
         return;
@@ -57,7 +57,7 @@ void TCustomQzHexEditor::Undo()
     }
     // Everything that needs memory is made before the data changes: a failure then leaves the
     // history and the data as they were.
-    std::unique_ptr<TQzHRedoStep> redoStep = BuildRedoStep(record);
+    std::unique_ptr<editor::RedoStep> redoStep = BuildRedoStep(record);
     std::vector<uint8_t> undoneCopy = document_.UndoStorage().CopyNewestRecord();
     const editor::Bookmarks bookmarksBefore = *document_.UndoStorage().NewestBookmarks();
     RevertData(record);
@@ -78,7 +78,8 @@ void TCustomQzHexEditor::UndoGroup(int32_t count)
     document_.UndoStorage().ClearRedo();
 }
 
-std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRecord& record) const
+std::unique_ptr<editor::RedoStep>
+TCustomQzHexEditor::BuildRedoStep(const editor::UndoRecord& record) const
 {
     const int32_t p = record.offset;
     int32_t dataCount = 0;
@@ -99,7 +100,7 @@ std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRe
     // Also the check that the record fits the data it is about to change.
     document_.CheckRange(p, dataCount);
 
-    auto step = std::make_unique<TQzHRedoStep>();
+    auto step = std::make_unique<editor::RedoStep>();
     step->kind = *record.kind;
     step->flags = static_cast<uint16_t>((1u << step->kind) | CaretStateFlags());
     if (step->kind == ukChangeByte && IsByteModified(p)) step->flags |= kUndoByteModified;
@@ -115,7 +116,7 @@ std::unique_ptr<TQzHRedoStep> TCustomQzHexEditor::BuildRedoStep(const TQzHUndoRe
     return step;
 }
 
-void TCustomQzHexEditor::RevertData(const TQzHUndoRecord& record)
+void TCustomQzHexEditor::RevertData(const editor::UndoRecord& record)
 {
     const int32_t p = record.offset, n = record.count, r = record.replacedCount;
     switch (*record.kind) {
@@ -145,7 +146,7 @@ void TCustomQzHexEditor::RevertData(const TQzHUndoRecord& record)
     }
 }
 
-void TCustomQzHexEditor::RestoreRecordedState(const TQzHUndoRecord& record)
+void TCustomQzHexEditor::RestoreRecordedState(const editor::UndoRecord& record)
 {
     // The mode goes first: it decides whether the append position, where the caret may have
     // stood, exists.
@@ -154,7 +155,7 @@ void TCustomQzHexEditor::RestoreRecordedState(const TQzHUndoRecord& record)
     SetModified((record.flags & kUndoModified) != 0);
     const int32_t oldStart = SelStart(), oldEnd = SelEnd();
     if ((record.flags & kUndoSelection) != 0) {
-        const TQzHSelectionState& selection = record.selection;
+        const editor::SelectionState& selection = record.selection;
         StoreSelection(selection.anchor, selection.start, selection.end);
     } else {
         CancelSelection(false);
@@ -172,7 +173,7 @@ void TCustomQzHexEditor::MoveCaretToRecordedCell(uint16_t flags, int32_t caretOf
     MoveCurrentCell(cell.col, cell.row);
 }
 
-void TCustomQzHexEditor::FinishRevert(const TQzHUndoRecord& record)
+void TCustomQzHexEditor::FinishRevert(const editor::UndoRecord& record)
 {
     const int32_t p = record.offset;
     if (record.kind == ukChangeByte) {
@@ -186,7 +187,7 @@ void TCustomQzHexEditor::FinishRevert(const TQzHUndoRecord& record)
 
 void TCustomQzHexEditor::Redo()
 {
-    const TQzHRedoStep* step = document_.UndoStorage().RedoStep();
+    const editor::RedoStep* step = document_.UndoStorage().RedoStep();
     if (step == nullptr) return;
     // The undone record goes back on the stack first: when the stream cannot grow, nothing has
     // changed yet.
@@ -203,7 +204,7 @@ void TCustomQzHexEditor::Redo()
     Changed();
 }
 
-void TCustomQzHexEditor::ApplyRedoData(const TQzHRedoStep& step)
+void TCustomQzHexEditor::ApplyRedoData(const editor::RedoStep& step)
 {
     const int32_t p = step.offset, n = step.count, r = step.replacedCount;
     switch (step.kind) {
@@ -228,7 +229,7 @@ void TCustomQzHexEditor::ApplyRedoData(const TQzHRedoStep& step)
     }
 }
 
-void TCustomQzHexEditor::RestoreRedoState(const TQzHRedoStep& step)
+void TCustomQzHexEditor::RestoreRedoState(const editor::RedoStep& step)
 {
     bookmarks_.Restore(step.bookmarks);
     SetInsertMode((step.flags & kUndoInsertMode) != 0);

@@ -5,7 +5,7 @@
 
 #include "editor/clipboard/ClipboardController.h"
 
-#include "editor/QzHFileStream.h"
+#include "editor/FileStream.h"
 #include "editor/QzHexEditorEx.h"
 #include "editor/WaitCursorScope.h"
 #include "editor/clipboard/ClipboardData.h"
@@ -22,7 +22,7 @@ namespace {
 // The whole file, read through a stream that shares it with everyone.
 std::vector<uint8_t> FileBytes(const std::string& fileName)
 {
-    TQzHFileStream file = TQzHFileStream::OpenForRead(fileName);
+    editor::FileStream file = editor::FileStream::OpenForRead(fileName);
     std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
     bytes.resize(static_cast<size_t>(file.Read(bytes.data(), static_cast<int32_t>(bytes.size()))));
     return bytes;

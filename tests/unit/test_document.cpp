@@ -1,5 +1,5 @@
+#include "editor/FileStream.h"
 #include "editor/QzHExceptions.h"
-#include "editor/QzHFileStream.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
 #include "platform/Cursor.h"

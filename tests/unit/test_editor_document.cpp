@@ -68,7 +68,7 @@ TEST(EditorDocument, AnInsertThatCannotGrowTakesBackTheStepRecordedForIt)
     editor::Document document;
     document.Load(stream, [](uint8_t, bool&) {});
     const int32_t size = std::numeric_limits<int32_t>::max() - 3;
-    document.UndoStorage().AddStep(ukInsertBuffer, 4, size, 0, "grow", TQzHStepSnapshot{});
+    document.UndoStorage().AddStep(ukInsertBuffer, 4, size, 0, "grow", editor::StepSnapshot{});
     document.SetModified(true);
 
     const uint8_t byte = 0;
@@ -87,7 +87,7 @@ TEST(EditorDocument, ClearingKeepsTheFileStateAndSavingAsResetsIt)
     document.SetFileName("a.bin");
     document.SetModified(true);
     document.ModifiedBytes().Set(2, true);
-    TQzHStepSnapshot snapshot;
+    editor::StepSnapshot snapshot;
     snapshot.bytes = document.Data() + 2;
     document.UndoStorage().AddStep(ukChangeByte, 2, 1, 0, "", snapshot);
 

@@ -1,5 +1,5 @@
+#include "editor/FileStream.h"
 #include "editor/QzHExceptions.h"
-#include "editor/QzHFileStream.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST(FileSystem, ADeviceIsNotAFile)
     EXPECT_FALSE(platform::CanReplaceFile(kDevice));
     EXPECT_EQ(platform::LastSystemErrorText(), "It is a device, not a disk file");
     try {
-        TQzHFileStream::OpenForRead(kDevice);
+        editor::FileStream::OpenForRead(kDevice);
         ADD_FAILURE() << "a device opened as a file";
     } catch (const EFOpenError& error) {
         EXPECT_STREQ(error.what(), (std::string("Cannot open ") + kDevice +
@@ -224,12 +224,12 @@ TEST(FileSystem, RenameRefusesToReplaceAnExistingFile)
     EXPECT_FALSE(platform::RemoveFile(third));
 }
 
-TEST(TQzHFileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
+TEST(FileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
 {
     TempDir dir;
     const std::string name = dir.Path("missing.bin");
     try {
-        TQzHFileStream::OpenForRead(name);
+        editor::FileStream::OpenForRead(name);
         FAIL() << "no exception";
     } catch (const EFOpenError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open " + name + ".\r\n(" +
@@ -237,13 +237,13 @@ TEST(TQzHFileStream, OpenForReadOfAMissingFileRaisesCannotOpen)
     }
 }
 
-TEST(TQzHFileStream, ReadsWritesSeeksAndResizesLikeAStream)
+TEST(FileStream, ReadsWritesSeeksAndResizesLikeAStream)
 {
     TempDir dir;
     const std::string name = dir.Path("stream.bin");
     const Bytes bytes = PatternBytes(70000, 2);
     {
-        TQzHFileStream stream(platform::File::CreateExclusive(name), name);
+        editor::FileStream stream(platform::File::CreateExclusive(name), name);
         stream.WriteBuffer(bytes.data(), 70000);
         EXPECT_EQ(stream.Position(), 70000);
         EXPECT_EQ(stream.Size(), 70000);
@@ -252,7 +252,7 @@ TEST(TQzHFileStream, ReadsWritesSeeksAndResizesLikeAStream)
         EXPECT_EQ(stream.Position(), 69900);
         stream.Close();
     }
-    TQzHFileStream stream = TQzHFileStream::OpenForRead(name);
+    editor::FileStream stream = editor::FileStream::OpenForRead(name);
     EXPECT_EQ(stream.Size(), 80000);
     stream.SetPosition(10);
     Bytes back(69990);
@@ -265,7 +265,7 @@ TEST(TQzHFileStream, ReadsWritesSeeksAndResizesLikeAStream)
     EXPECT_THROW(stream.ReadBuffer(&byte, 1), EReadError);
 }
 
-TEST(TQzHFileStream, RefusesAFileOfTwoGibibytesOrMore)
+TEST(FileStream, RefusesAFileOfTwoGibibytesOrMore)
 {
     TempDir dir;
     const std::string name = dir.Path("huge.bin");
@@ -277,7 +277,7 @@ TEST(TQzHFileStream, RefusesAFileOfTwoGibibytesOrMore)
         }
     }
     try {
-        TQzHFileStream::OpenForRead(name);
+        editor::FileStream::OpenForRead(name);
         FAIL() << "no exception";
     } catch (const EQzHException& error) {
         EXPECT_EQ(std::string(error.what()), FileTooLargeMessage(name));

@@ -759,9 +759,9 @@ public:
 };
 
 // What the editor would hand over for a step at offset of data, with bookmark 0 set.
-TQzHStepSnapshot SnapshotOver(const Bytes& data, int32_t offset)
+editor::StepSnapshot SnapshotOver(const Bytes& data, int32_t offset)
 {
-    TQzHStepSnapshot snapshot;
+    editor::StepSnapshot snapshot;
     snapshot.caretOffset = offset;
     snapshot.bytes = data.data() + offset;
     snapshot.bookmarks[0] = {30, false};
@@ -782,7 +782,7 @@ TEST(UndoStorageTest, AStepThatCannotBeStoredLeavesTheHistoryAsItWas)
     EXPECT_EQ(Bytes(storage.Memory(), storage.Memory() + storage.Size()), before);
     EXPECT_EQ(storage.Count(), 1);
     EXPECT_EQ(storage.UndoDescription(), "Change Byte");
-    const std::optional<TQzHUndoRecord> newest = storage.NewestRecord();
+    const std::optional<editor::UndoRecord> newest = storage.NewestRecord();
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->kind, ukChangeByte);
     EXPECT_EQ(newest->offset, 5);
@@ -790,7 +790,7 @@ TEST(UndoStorageTest, AStepThatCannotBeStoredLeavesTheHistoryAsItWas)
     storage.limit = std::numeric_limits<int32_t>::max();
     storage.AddStep(ukRemoveData, 10, 4, 0, "Cut", SnapshotOver(data, 10));
     EXPECT_EQ(storage.Count(), 2);
-    const std::optional<TQzHUndoRecord> removal = storage.NewestRecord();
+    const std::optional<editor::UndoRecord> removal = storage.NewestRecord();
     ASSERT_TRUE(removal.has_value());
     EXPECT_EQ(Bytes(removal->data, removal->data + removal->dataSize),
               Bytes(data.begin() + 10, data.begin() + 14));

@@ -6,18 +6,20 @@
 #include "editor/QzHMemoryStream.h"
 #include "platform/FileSystem.h"
 
-class TQzHFileStream final : public TQzHStream {
+namespace editor {
+
+class FileStream final : public TQzHStream {
 public:
     // Opens an existing file for reading, sharing all access with others. Raises EFOpenError
     // "Cannot open %s.\r\n(%s.)" when it cannot be opened, and EQzHException when it holds more
     // than 2147483647 bytes (the editor's sizes are 32-bit signed).
-    static TQzHFileStream OpenForRead(const std::string& fileName);
+    static FileStream OpenForRead(const std::string& fileName);
     // Takes over a file that is already open, such as the output of a ReplacementFile; fileName
     // names it in error messages.
-    TQzHFileStream(platform::File file, std::string fileName);
+    FileStream(platform::File file, std::string fileName);
 
-    TQzHFileStream(TQzHFileStream&&) = default;
-    TQzHFileStream& operator=(TQzHFileStream&&) = default;
+    FileStream(FileStream&&) = default;
+    FileStream& operator=(FileStream&&) = default;
 
     int32_t Read(void* buffer, int32_t count) override;
     int32_t Write(const void* buffer, int32_t count) override;
@@ -36,6 +38,8 @@ private:
     // Mirrors the file pointer, which only Read, Write and Seek move.
     int32_t position_ = 0;
 };
+
+} // namespace editor
 
 // The error text for a file that holds more bytes than the editor can address.
 std::string FileTooLargeMessage(const std::string& fileName);

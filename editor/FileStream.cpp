@@ -1,4 +1,4 @@
-#include "editor/QzHFileStream.h"
+#include "editor/FileStream.h"
 
 #include <limits>
 #include <utility>
@@ -16,24 +16,26 @@ std::string FileTooLargeMessage(const std::string& fileName)
     return FormatMessageText("File %s is too large: the limit is 2147483647 bytes.", {fileName});
 }
 
-TQzHFileStream::TQzHFileStream(platform::File file, std::string fileName)
+namespace editor {
+
+FileStream::FileStream(platform::File file, std::string fileName)
     : file_(std::move(file)), fileName_(std::move(fileName))
 {
 }
 
-TQzHFileStream TQzHFileStream::OpenForRead(const std::string& fileName)
+FileStream FileStream::OpenForRead(const std::string& fileName)
 {
     platform::File file = platform::File::OpenForRead(fileName);
     if (!file.IsOpen()) {
         throw EFOpenError(FormatMessageText("Cannot open %s.\r\n(%s.)",
                                             {fileName, platform::LastSystemErrorText()}));
     }
-    TQzHFileStream stream(std::move(file), fileName);
+    FileStream stream(std::move(file), fileName);
     stream.Size(); // refuses a file past the size limit before anyone reads from it
     return stream;
 }
 
-int32_t TQzHFileStream::Read(void* buffer, int32_t count)
+int32_t FileStream::Read(void* buffer, int32_t count)
 {
     if (count <= 0) {
         return 0;
@@ -46,7 +48,7 @@ int32_t TQzHFileStream::Read(void* buffer, int32_t count)
     return got;
 }
 
-int32_t TQzHFileStream::Write(const void* buffer, int32_t count)
+int32_t FileStream::Write(const void* buffer, int32_t count)
 {
     if (count <= 0) {
         return 0;
@@ -62,7 +64,7 @@ int32_t TQzHFileStream::Write(const void* buffer, int32_t count)
     return put;
 }
 
-int32_t TQzHFileStream::Seek(int32_t offset, TQzHSeekOrigin origin)
+int32_t FileStream::Seek(int32_t offset, TQzHSeekOrigin origin)
 {
     const int64_t size = origin == soEnd ? Size() : 0;
     const int32_t target = ResolveSeek(offset, origin, position_, size);
@@ -74,7 +76,7 @@ int32_t TQzHFileStream::Seek(int32_t offset, TQzHSeekOrigin origin)
     return position_;
 }
 
-int32_t TQzHFileStream::Size() const
+int32_t FileStream::Size() const
 {
     const int64_t size = file_.Size();
     if (size < 0) {
@@ -87,7 +89,7 @@ int32_t TQzHFileStream::Size() const
     return static_cast<int32_t>(size);
 }
 
-void TQzHFileStream::SetSize(int32_t size)
+void FileStream::SetSize(int32_t size)
 {
     if (size < 0) {
         throw EStreamError("Invalid stream size");
@@ -97,9 +99,11 @@ void TQzHFileStream::SetSize(int32_t size)
     }
 }
 
-void TQzHFileStream::Close()
+void FileStream::Close()
 {
     if (!file_.Close()) {
         throw EWriteError();
     }
 }
+
+} // namespace editor
