@@ -17,6 +17,7 @@
 #include "editor/BookmarkSet.h"
 #include "editor/Caret.h"
 #include "editor/Document.h"
+#include "editor/History.h"
 #include "editor/Layout.h"
 #include "editor/OffsetFormat.h"
 #include "editor/QzHColors.h"
@@ -67,6 +68,10 @@ struct SelectionRange {
 // (row 1) and one row per BytesPerRow bytes from row 2. Its methods live in several files by
 // concern: document (file and stream I/O, hex text), layout, position and selection.
 class TCustomQzHexEditor : public platform::CellGrid {
+    // Undo and Redo put back what a step kept of the view: the stored insert flag and the
+    // bookmarks.
+    friend class editor::History;
+
 public:
     // The FileName of an editor whose document has not been started yet.
     static constexpr const char* kNoDocumentName = editor::Document::kNoName;
@@ -458,6 +463,7 @@ private:
     void InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd);
 
     editor::Document document_;
+    editor::History history_{*this, document_};
     // 0 or 1: painting uses the number as a digit-cell index.
     int32_t swapNibbles_ = 0;
     std::vector<platform::CursorId> waitCursors_;
@@ -495,25 +501,6 @@ private:
     // its lower end. No bytes leave the selection as it is (PrepareChange refuses the change):
     // shrunk to none, the caret's byte would be replaced instead.
     void FitSelectionToSize(int32_t& size);
-
-    // The caret's pane and digit cell, Modified and the stored insert flag, as kUndo* bits.
-    uint16_t CaretStateFlags() const;
-    // What the undo storage keeps of this moment for a step. Raises "Invalid memory index" when
-    // the bytes the step copies lie outside the data.
-    editor::StepSnapshot StepSnapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
-                                      int32_t replacedCount) const;
-    void UndoGroup(int32_t count);
-    // The redo step of a record of kinds 0 to 4, from the data and state of this moment. Raises
-    // "Invalid memory index" when the record does not fit the data.
-    std::unique_ptr<editor::RedoStep> BuildRedoStep(const editor::UndoRecord& record) const;
-    void RevertData(const editor::UndoRecord& record);
-    // Insert mode, caret, Modified, selection and Translation as the record kept them.
-    void RestoreRecordedState(const editor::UndoRecord& record);
-    void MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset);
-    // The modified-byte map and the repaint after a revert.
-    void FinishRevert(const editor::UndoRecord& record);
-    void ApplyRedoData(const editor::RedoStep& step);
-    void RestoreRedoState(const editor::RedoStep& step);
 };
 
 // True when the file exists and can be opened for reading. readOnly is true unless the file can

@@ -35,31 +35,12 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
         allowed = count <= document_.UndoStorage().Count();
     if (!allowed) return false;
     document_.UndoStorage().AddStep(kind, offset, count, replacedCount, description,
-                                    StepSnapshot(kind, offset, count, replacedCount));
+                                    history_.Snapshot(kind, offset, count, replacedCount));
     // The bookmarks behind a removed range move down with it; the other kinds' operations move
     // theirs themselves.
     if (kind == ukRemoveData) AdjustBookmarks(offset + count, -count);
     document_.SetModified(true);
     return true;
-}
-
-editor::StepSnapshot TCustomQzHexEditor::StepSnapshot(TQzHUndoKind kind, int32_t offset,
-                                                      int32_t count, int32_t replacedCount) const
-{
-    const int32_t copied = TQzHUndoStorage::CopiedCount(kind, count, replacedCount);
-    document_.CheckRange(offset, copied);
-    editor::StepSnapshot snapshot;
-    snapshot.stateFlags = CaretStateFlags();
-    snapshot.caretOffset = OffsetAtCell(Col(), Row()).offset;
-    snapshot.translation = Translation();
-    if (HasSelection())
-        snapshot.selection = editor::SelectionState{SelStart(), SelEnd(), SelectionAnchor()};
-    snapshot.byteModified = (kind == ukChangeByte && IsByteModified(offset)) ||
-                            (kind == ukMultipleModification && IsByteModified(0));
-    snapshot.bytes = copied > 0 ? DataPointer() + offset : nullptr;
-    snapshot.bookmarks = bookmarks_.Entries();
-    snapshot.maxUndo = MaxUndo();
-    return snapshot;
 }
 
 void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset, int32_t row,

@@ -7,8 +7,8 @@
 //                   override: asked only for what Navigation left)
 //   Typing          hex digits and characters typed into the panes
 //   MouseSelection  presses, drags, the wheel and its zoom, the auto-scroll ticks and the caret
-//                   after scroll-bar scrolling
-//   Drop            the start of a drag of the selection
+//                   after scroll-bar scrolling; a press on the selection may start its drag,
+//                   which the drop handler carries out
 //   Grid            the cell grid's own handling; always present, always last
 //
 // A role holds at most one controller; installing one relinks the chain. Each kind of input
@@ -29,7 +29,6 @@ enum class InputRole : uint8_t {
     Shortcuts,
     Typing,
     MouseSelection,
-    Drop,
     Grid,
 };
 
