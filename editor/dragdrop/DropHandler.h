@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "editor/dragdrop/DropInput.h"
 #include "platform/CellGrid.h"
 #include "platform/DragDrop.h"
 #include "platform/Geometry.h"
@@ -21,10 +22,7 @@ struct DragCheck;
 
 namespace editor {
 
-// The result of a drop target call: S_OK, S_FALSE and E_FAIL on Win32.
-enum class DropAnswer : uint8_t { Ok, Refused, Failed };
-
-class DropHandler {
+class DropHandler final : public DropInput {
 public:
     // Makes the backend's drop target for editor, not registered.
     explicit DropHandler(TQzHexEditorEx& editor);
@@ -41,19 +39,19 @@ public:
     void SetRegistered(bool on);
     bool Registered() const { return registeredWindow_ != 0; }
     // The window registered; 0 when none is.
-    platform::NativeWindow RegisteredWindow() const { return registeredWindow_; }
+    platform::NativeWindow RegisteredWindow() const override { return registeredWindow_; }
     platform::DropTarget* Target() const { return target_; }
 
-    // client: the pointer in the editor's client pixels. keyState: MK_* bits. effect: in, what
-    // the source allows (not consulted); out, what a drop here would do.
+    // The source's allowed effects are not consulted.
     DropAnswer DragEnter(platform::DataObject* data, uint32_t keyState, platform::Point client,
-                         platform::DropEffect& effect);
-    DropAnswer DragOver(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
-    void DragLeave();
+                         platform::DropEffect& effect) override;
+    DropAnswer DragOver(uint32_t keyState, platform::Point client,
+                        platform::DropEffect& effect) override;
+    void DragLeave() override;
     // Inserts the data at the drop marker. An error in the insertion (a dropped file that cannot
     // be read) is shown in the error box and answered Failed with effect none.
     DropAnswer Drop(platform::DataObject* data, uint32_t keyState, platform::Point client,
-                    platform::DropEffect& effect);
+                    platform::DropEffect& effect) override;
 
     // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
     // and one column when the point rests on an edge of the view, and returns that offset

@@ -7,14 +7,14 @@
 #include "platform/OleObject.h"
 
 namespace editor {
-class DropHandler;
+class DropInput;
 }
 
-// The drop target that the system calls for handler's editor, holding one reference to itself:
+// The drop target that the system calls for input's window, holding one reference to itself:
 // the releases of the system never free it, FreeQzHDropTarget does.
-platform::DropTarget* NewQzHDropTarget(editor::DropHandler& handler);
+platform::DropTarget* NewQzHDropTarget(editor::DropInput& input);
 
-// Cuts target off from its handler, so that it refuses every drop from now on, and drops the
+// Cuts target off from its input, so that it refuses every drop from now on, and drops the
 // reference it holds to itself; it goes when the system lets go of it too.
 void FreeQzHDropTarget(platform::DropTarget* target) noexcept;
 

@@ -11,7 +11,7 @@ struct Identity {
 
 } // namespace
 
-platform::DropTarget* NewQzHDropTarget(editor::DropHandler&)
+platform::DropTarget* NewQzHDropTarget(editor::DropInput&)
 {
     return reinterpret_cast<platform::DropTarget*>(new Identity());
 }

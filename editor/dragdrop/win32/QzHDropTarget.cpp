@@ -1,6 +1,6 @@
 #include "editor/dragdrop/win32/QzHDropTarget.h"
 
-#include "editor/dragdrop/DropHandler.h"
+#include "editor/dragdrop/DropInput.h"
 #include "editor/dragdrop/DropObjects.h"
 #include "platform/win32/CallbackGuard.h"
 #include "platform/win32/OleHandles.h"
@@ -21,10 +21,10 @@ HRESULT ToResult(editor::DropAnswer answer)
 }
 
 // point, in screen pixels, in the client pixels of the window registered.
-platform::Point ClientPoint(const editor::DropHandler& handler, POINTL point)
+platform::Point ClientPoint(const editor::DropInput& input, POINTL point)
 {
     POINT client{point.x, point.y};
-    ::ScreenToClient(reinterpret_cast<HWND>(handler.RegisteredWindow()), &client);
+    ::ScreenToClient(reinterpret_cast<HWND>(input.RegisteredWindow()), &client);
     return platform::Point{client.x, client.y};
 }
 
@@ -49,28 +49,27 @@ HRESULT Guarded(DWORD* effect, Call call)
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point,
                                                     DWORD* effect)
 {
-    return WithData(data, effect,
-                    [&](editor::DropHandler& handler, platform::DropEffect& answered) {
-                        return handler.DragEnter(platform::win32::ToHandle(data), keyState,
-                                                 ClientPoint(handler, point), answered);
-                    });
+    return WithData(data, effect, [&](editor::DropInput& input, platform::DropEffect& answered) {
+        return input.DragEnter(platform::win32::ToHandle(data), keyState, ClientPoint(input, point),
+                               answered);
+    });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect)
 {
     return Guarded(effect, [&](platform::DropEffect& answered) {
-        if (handler_ == nullptr) {
+        if (input_ == nullptr) {
             answered = DROPEFFECT_NONE;
             return S_OK;
         }
-        return ToResult(handler_->DragOver(keyState, ClientPoint(*handler_, point), answered));
+        return ToResult(input_->DragOver(keyState, ClientPoint(*input_, point), answered));
     });
 }
 
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
 {
     return platform::win32::AnswerOr(E_UNEXPECTED, [&] {
-        if (handler_ != nullptr) handler_->DragLeave();
+        if (input_ != nullptr) input_->DragLeave();
         return S_OK;
     });
 }
@@ -78,28 +77,27 @@ HRESULT STDMETHODCALLTYPE TQzHDropTarget::DragLeave()
 HRESULT STDMETHODCALLTYPE TQzHDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point,
                                                DWORD* effect)
 {
-    return WithData(data, effect,
-                    [&](editor::DropHandler& handler, platform::DropEffect& answered) {
-                        return handler.Drop(platform::win32::ToHandle(data), keyState,
-                                            ClientPoint(handler, point), answered);
-                    });
+    return WithData(data, effect, [&](editor::DropInput& input, platform::DropEffect& answered) {
+        return input.Drop(platform::win32::ToHandle(data), keyState, ClientPoint(input, point),
+                          answered);
+    });
 }
 
 template <typename Call>
 HRESULT TQzHDropTarget::WithData(IDataObject* data, DWORD* effect, Call call)
 {
     return Guarded(effect, [&](platform::DropEffect& answered) {
-        if (handler_ == nullptr || data == nullptr) {
+        if (input_ == nullptr || data == nullptr) {
             answered = DROPEFFECT_NONE;
             return S_FALSE;
         }
-        return ToResult(call(*handler_, answered));
+        return ToResult(call(*input_, answered));
     });
 }
 
-platform::DropTarget* NewQzHDropTarget(editor::DropHandler& handler)
+platform::DropTarget* NewQzHDropTarget(editor::DropInput& input)
 {
-    return platform::win32::ToHandle(static_cast<IDropTarget*>(new TQzHDropTarget(handler)));
+    return platform::win32::ToHandle(static_cast<IDropTarget*>(new TQzHDropTarget(input)));
 }
 
 void FreeQzHDropTarget(platform::DropTarget* target) noexcept

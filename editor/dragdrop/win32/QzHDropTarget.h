@@ -1,6 +1,6 @@
 // TQzHDropTarget: the editor's IDropTarget. It converts the system's calls (screen points, result
-// codes) for its editor::DropHandler, which does the work. It holds one reference to itself, so the
-// releases of the system never free it; the handler's FreeQzHDropTarget detaches it and drops that
+// codes) for its editor::DropInput, which does the work. It holds one reference to itself, so the
+// releases of the system never free it; FreeQzHDropTarget detaches it and drops that
 // reference. Detached, it refuses every drop. No exception leaves a method.
 #pragma once
 
@@ -9,15 +9,15 @@
 #include "platform/win32/ComObject.h"
 
 namespace editor {
-class DropHandler;
+class DropInput;
 }
 
 class TQzHDropTarget final : public platform::win32::ComObject<IDropTarget> {
 public:
-    explicit TQzHDropTarget(editor::DropHandler& handler) : handler_(&handler) {}
+    explicit TQzHDropTarget(editor::DropInput& input) : input_(&input) {}
 
-    // The handler goes: from now on every drop is refused.
-    void Detach() { handler_ = nullptr; }
+    // The input goes (its owner frees the target): from now on every drop is refused.
+    void Detach() { input_ = nullptr; }
 
     // The data object passed to DragEnter and Drop is valid only until the call returns.
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keyState, POINTL point,
@@ -29,9 +29,9 @@ public:
 
 private:
     // A call that carries data: refused while detached or without data; otherwise call's answer
-    // (call(handler, effect) returns a editor::DropAnswer).
+    // (call(input, effect) returns a editor::DropAnswer).
     template <typename Call>
     HRESULT WithData(IDataObject* data, DWORD* effect, Call call);
 
-    editor::DropHandler* handler_;
+    editor::DropInput* input_;
 };
