@@ -140,13 +140,12 @@ void Document::InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t 
                                    bool wasModified)
 {
     try {
-        OpenGap(offset, size);
+        InsertBytes(buffer, size, offset);
     } catch (...) {
         undoStorage_.DiscardNewest();
         modified_ = wasModified;
         throw;
     }
-    WriteBytes(buffer, offset, size);
 }
 
 void Document::RemoveBytes(int32_t start, int32_t end)
