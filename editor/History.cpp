@@ -43,7 +43,7 @@ uint16_t History::CaretStateFlags() const
     else if (editor_.Col() != editor_.CellAtOffset(cell.offset, false).col)
         flags |= kUndoSecondDigit;
     if (editor_.Modified()) flags |= kUndoModified;
-    if (editor_.insertMode_) flags |= kUndoInsertMode;
+    if (editor_.modes_.insert) flags |= kUndoInsertMode;
     return flags;
 }
 

@@ -109,7 +109,7 @@ void Painter::PaintGutterAndRulerEdges()
     const int32_t gutterWidth = grid_.ColWidth(0);
     const int32_t rulerHeight = grid_.RowHeight(0) + grid_.RowHeight(1);
     const int32_t clientWidth = grid_.ClientWidth(), clientHeight = grid_.ClientHeight();
-    const bool gutter3D = view_.drawGutter3D, gridLines = view_.drawGridLines;
+    const bool gutter3D = view_.options.drawGutter3D, gridLines = view_.options.drawGridLines;
     if (gutterWidth != 0) {
         if (gutter3D) {
             Line(kShadow, gutterWidth, rulerHeight, gutterWidth, clientHeight);
@@ -131,13 +131,13 @@ void Painter::PaintGutterPassCell(int32_t col, int32_t row, const Rect& rect)
 {
     if (col == 0)
         PaintGutterCell(row, rect);
-    else if (view_.drawGridLines)
+    else if (view_.options.drawGridLines)
         Line(colors_.Grid(), rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
 }
 
 void Painter::PaintDataPassCell(int32_t col, int32_t row, const Rect& rect)
 {
-    const bool gridLines = view_.drawGridLines;
+    const bool gridLines = view_.options.drawGridLines;
     if (col != layout_.SeparatorColumn())
         PaintDataCell(col, row, rect);
     else if (gridLines)
@@ -157,7 +157,7 @@ void Painter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
         PaintDropMarker(rect, ByteTextColor(col, cell.inCharPane));
     if (view_.focused && row == caretRow && col == layout_.OtherPaneColumn(caretCol))
         PaintCaretTwinFrame(rect);
-    if (view_.drawGridLines && col == layout_.LastColumn())
+    if (view_.options.drawGridLines && col == layout_.LastColumn())
         Line(colors_.Grid(), rect.right - 1, rect.top, rect.right - 1, rect.bottom - 1);
 }
 
@@ -166,11 +166,11 @@ void Painter::PaintByteCell(int32_t col, int32_t row, CellOffset cell, const Rec
     const uint8_t value = view_.data[cell.offset];
     CellPaint paint{.cell = {col, row}, .rect = rect, .text = {}, .fill = colors_.Background()};
     if (cell.inCharPane) {
-        const uint8_t shown = ByteToChar(view_.translation, view_.maskChar, value);
+        const uint8_t shown = ByteToChar(view_.options.translation, view_.options.maskChar, value);
         paint.text = std::string(1, static_cast<char>(shown));
     } else {
         // Without SwapNibbles a byte's first digit cell shows its high nibble.
-        const bool highNibble = (col - 2) % 2 == (view_.swapNibbles ? 1 : 0);
+        const bool highNibble = (col - 2) % 2 == (view_.options.swapNibbles ? 1 : 0);
         paint.text = std::string(1, layout_.HexDigit(highNibble ? value >> 4 : value));
     }
 
@@ -182,7 +182,7 @@ void Painter::PaintByteCell(int32_t col, int32_t row, CellOffset cell, const Rec
         paint.textColor = ByteTextColor(col, cell.inCharPane);
     }
 
-    if (view_.selection.Contains(cell.offset) && (!view_.hideSelection || view_.focused)) {
+    if (view_.selection.Contains(cell.offset) && (!view_.options.hideSelection || view_.focused)) {
         // The fill shows in the right half of 2w cells: inverted it joins the selected bytes
         // across their gaps, but not past the selection's last byte or a row's end.
         const bool joinsNext = col != layout_.LastColumn() && col != layout_.LastHexColumn() &&
@@ -190,7 +190,7 @@ void Painter::PaintByteCell(int32_t col, int32_t row, CellOffset cell, const Rec
         if (joinsNext) paint.fill = InverseColor(paint.fill);
         paint.textBackground = InverseColor(paint.textBackground);
         paint.textColor = InverseColor(paint.textColor);
-        if (!view_.focused && view_.graySelectionIfNotFocused) {
+        if (!view_.focused && view_.options.graySelectionIfNotFocused) {
             paint.textBackground = GrayColor(paint.textBackground);
             paint.textColor = GrayColor(paint.textColor);
         }
@@ -209,7 +209,7 @@ TColor Painter::ByteTextColor(int32_t col, bool inCharPane) const
 void Painter::PaintCaretTwinFrame(const Rect& rect)
 {
     const Rect frame{rect.left, rect.top, rect.left + layout_.CharWidth(), rect.bottom - 1};
-    if (view_.focusFrame) {
+    if (view_.options.focusFrame) {
         canvas_.DrawFocusRect(frame);
     } else {
         canvas_.SetPenColor(colors_.CursorFrame());

@@ -17,6 +17,7 @@
 #include "editor/BookmarkSet.h"
 #include "editor/Caret.h"
 #include "editor/Document.h"
+#include "editor/EditModes.h"
 #include "editor/History.h"
 #include "editor/Layout.h"
 #include "editor/OffsetFormat.h"
@@ -24,7 +25,9 @@
 #include "editor/Selection.h"
 #include "editor/Translation.h"
 #include "editor/ViewModel.h"
+#include "editor/ViewOptions.h"
 #include "editor/input/InputChain.h"
+#include "editor/input/InputModel.h"
 #include "platform/CellGrid.h"
 #include "platform/Cursor.h"
 #include "platform/ImageList.h"
@@ -98,7 +101,7 @@ public:
     bool Modified() const { return document_.Modified(); }
     void SetModified(bool value) { document_.SetModified(value); }
     bool FileReadOnly() const { return document_.ReadOnly(); }
-    bool SwapNibbles() const { return swapNibbles_ != 0; }
+    bool SwapNibbles() const { return options_.swapNibbles; }
     void SetSwapNibbles(bool value);
     // Modified and (there is data, or a file named FileName exists).
     bool HasUnsavedChanges() const;
@@ -169,11 +172,11 @@ public:
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
     // cell's character cell.
     int32_t OtherPaneColumn(int32_t col) const;
-    bool InCharPane() const;
+    bool InCharPane() const { return inputModel_.InCharPane(); }
     void SetInCharPane(bool value);
 
     // ---- Caret and selection.
-    int32_t CaretOffset() const;
+    int32_t CaretOffset() const { return inputModel_.CaretOffset(); }
     bool HasSelection() const { return selection_.Exists(); }
     int32_t SelectionAnchor() const { return selection_.Anchor(); }
     int32_t SelectionStart() const;
@@ -212,34 +215,34 @@ public:
 
     // ---- Editing modes.
     // The effective insert mode: the stored flag, allowed and neither size-fixed nor read-only.
-    bool InsertMode() const;
+    bool InsertMode() const { return modes_.Inserting(); }
     void SetInsertMode(bool value);
-    bool AllowInsertMode() const { return allowInsertMode_; }
+    bool AllowInsertMode() const { return modes_.allowInsert; }
     void SetAllowInsertMode(bool value);
-    bool NoSizeChange() const { return noSizeChange_; }
+    bool NoSizeChange() const { return modes_.noSizeChange; }
     void SetNoSizeChange(bool value);
-    bool ReadOnlyView() const { return readOnlyView_; }
-    void SetReadOnlyView(bool value) { readOnlyView_ = value; }
-    bool WantTabs() const { return wantTabs_; }
-    void SetWantTabs(bool value) { wantTabs_ = value; }
+    bool ReadOnlyView() const { return modes_.readOnlyView; }
+    void SetReadOnlyView(bool value) { modes_.readOnlyView = value; }
+    bool WantTabs() const { return modes_.wantTabs; }
+    void SetWantTabs(bool value) { modes_.wantTabs = value; }
 
     // ---- View properties.
-    TQzHTranslationKind Translation() const { return translation_; }
+    TQzHTranslationKind Translation() const { return options_.translation; }
     void SetTranslation(TQzHTranslationKind value);
     // The character shown for control characters; 0 shows them as they are.
-    uint8_t MaskChar() const { return maskChar_; }
+    uint8_t MaskChar() const { return options_.maskChar; }
     void SetMaskChar(uint8_t value);
-    bool DrawGridLines() const { return drawGridLines_; }
+    bool DrawGridLines() const { return options_.drawGridLines; }
     void SetDrawGridLines(bool value);
-    bool DrawGutter3D() const { return drawGutter3D_; }
+    bool DrawGutter3D() const { return options_.drawGutter3D; }
     void SetDrawGutter3D(bool value);
-    bool FocusFrame() const { return focusFrame_; }
+    bool FocusFrame() const { return options_.focusFrame; }
     void SetFocusFrame(bool value);
     TQzHCaretKind CaretKind() const { return caret_.Kind(); }
     void SetCaretKind(TQzHCaretKind value);
-    bool HideSelection() const { return hideSelection_; }
+    bool HideSelection() const { return options_.hideSelection; }
     void SetHideSelection(bool value);
-    bool GraySelectionIfNotFocused() const { return graySelectionIfNotFocused_; }
+    bool GraySelectionIfNotFocused() const { return options_.graySelectionIfNotFocused; }
     void SetGraySelectionIfNotFocused(bool value);
 
     // ---- View hooks that the painting code fills in.
@@ -413,6 +416,8 @@ protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
     editor::InputChain& InputChain() { return inputChain_; }
     const editor::InputChain& InputChain() const { return inputChain_; }
+    // What the controllers read.
+    const editor::InputModel& InputModel() const { return inputModel_; }
 
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.
@@ -464,8 +469,6 @@ private:
 
     editor::Document document_;
     editor::History history_{*this, document_};
-    // 0 or 1: painting uses the number as a digit-cell index.
-    int32_t swapNibbles_ = 0;
     std::vector<platform::CursorId> waitCursors_;
 
     editor::Layout layout_;
@@ -478,21 +481,17 @@ private:
     // Set while the rules of SelectCell run: moves they make themselves skip those rules.
     bool inSelectCell_ = false;
 
-    // Editing modes. insertMode_ is the stored flag; InsertMode() gives the effective one.
-    bool insertMode_ = false;
-    bool allowInsertMode_ = true;
-    bool noSizeChange_ = false;
-    bool readOnlyView_ = false;
-    bool wantTabs_ = true;
-
-    // View properties.
-    TQzHTranslationKind translation_ = tkAsIs;
-    uint8_t maskChar_ = '.';
-    bool drawGridLines_ = false;
-    bool drawGutter3D_ = true;
-    bool focusFrame_ = true;
-    bool hideSelection_ = false;
-    bool graySelectionIfNotFocused_ = false;
+    editor::EditModes modes_;
+    editor::ViewOptions options_;
+    const editor::InputModel inputModel_{
+        .grid = *this,
+        .layout = layout_,
+        .document = document_,
+        .selection = selection_,
+        .bookmarks = bookmarks_,
+        .modes = modes_,
+        .options = options_,
+    };
 
     // Editing and undo internals.
 

@@ -28,11 +28,9 @@ void TCustomQzHexEditor::PrepareOverwrite()
 
 void TCustomQzHexEditor::SetSwapNibbles(bool value)
 {
-    const int32_t stored = value ? 1 : 0;
-    if (stored != swapNibbles_) {
-        swapNibbles_ = stored;
-        Invalidate();
-    }
+    if (value == options_.swapNibbles) return;
+    options_.swapNibbles = value;
+    Invalidate();
 }
 
 bool TCustomQzHexEditor::HasUnsavedChanges() const

@@ -29,7 +29,7 @@ bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_
 {
     // Inserting and appending are the only changes that empty data admits.
     bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
-    if (allowed && noSizeChange_ && ChangesSize(kind, count, replacedCount)) allowed = false;
+    if (allowed && modes_.noSizeChange && ChangesSize(kind, count, replacedCount)) allowed = false;
     // On empty data a group step is admitted only over steps that exist.
     if (!allowed && kind == ukMultipleModification)
         allowed = count <= document_.UndoStorage().Count();
@@ -134,7 +134,7 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
         return;
     }
     document_.CheckInsertion(buffer, size, SelStart());
-    if (noSizeChange_) FitSelectionToSize(size);
+    if (modes_.noSizeChange) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
     const bool wasModified = Modified();
     if (!PrepareChange(ukReplaceSelection, SelStart(), size, replaced, description)) return;

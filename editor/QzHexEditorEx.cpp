@@ -15,7 +15,7 @@ TQzHexEditorEx::TQzHexEditorEx()
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
     editor::MouseSwitches switches{[this] { return zoomOnWheel_; },
                                    [this] { return oleDragDrop_; }};
-    auto mouse = std::make_unique<editor::MouseSelection>(*this, std::move(switches));
+    auto mouse = std::make_unique<editor::MouseSelection>(*this, InputModel(), std::move(switches));
     mouse->SetDragStarter([this](editor::DragCheck& check) { dropHandler_->DragSelection(check); });
     InputChain().Install(editor::InputRole::MouseSelection, std::move(mouse));
     dropHandler_ = std::make_unique<editor::DropHandler>(*this);

@@ -11,15 +11,15 @@ using namespace platform;
 void TCustomQzHexEditor::InstallInput()
 {
     inputChain_.Install(editor::InputRole::EditingKeys,
-                        std::make_unique<editor::EditingKeys>(*this));
-    auto navigation = std::make_unique<editor::NavigationKeys>(*this);
+                        std::make_unique<editor::EditingKeys>(*this, inputModel_));
+    auto navigation = std::make_unique<editor::NavigationKeys>(*this, inputModel_);
     navigationKeys_ = navigation.get();
     inputChain_.Install(editor::InputRole::Navigation, std::move(navigation));
-    auto typing = std::make_unique<editor::TypingKeys>(*this);
+    auto typing = std::make_unique<editor::TypingKeys>(*this, inputModel_);
     typingKeys_ = typing.get();
     inputChain_.Install(editor::InputRole::Typing, std::move(typing));
     inputChain_.Install(editor::InputRole::MouseSelection,
-                        std::make_unique<editor::MouseSelection>(*this));
+                        std::make_unique<editor::MouseSelection>(*this, inputModel_));
     inputChain_.Install(editor::InputRole::Grid, std::make_unique<editor::GridInput>(*this));
 }
 
@@ -51,7 +51,7 @@ void TCustomQzHexEditor::KeyPress(char& key)
 
 DialogKeys TCustomQzHexEditor::WantedDialogKeys() const
 {
-    return kWantArrows | kWantAllKeys | kWantChars | (wantTabs_ ? kWantTab : 0);
+    return kWantArrows | kWantAllKeys | kWantChars | (modes_.wantTabs ? kWantTab : 0);
 }
 
 void TCustomQzHexEditor::TopLeftChanged()

@@ -117,11 +117,6 @@ int32_t TCustomQzHexEditor::OtherPaneColumn(int32_t col) const
     return layout_.OtherPaneColumn(col);
 }
 
-bool TCustomQzHexEditor::InCharPane() const
-{
-    return DataSize() > 0 && layout_.IsCharPaneColumn(Col());
-}
-
 void TCustomQzHexEditor::SetInCharPane(bool value)
 {
     if (DataSize() > 0 && value != InCharPane()) MoveCurrentCell(OtherPaneColumn(Col()), Row());

@@ -2,17 +2,13 @@
 // size changes or any change).
 #include "editor/QzHexEditor.h"
 
-bool TCustomQzHexEditor::InsertMode() const
-{
-    return insertMode_ && allowInsertMode_ && !noSizeChange_ && !readOnlyView_;
-}
-
 void TCustomQzHexEditor::SetInsertMode(bool value)
 {
-    if (value == insertMode_ || !allowInsertMode_ || readOnlyView_ || noSizeChange_) return;
+    if (value == modes_.insert || !modes_.allowInsert || modes_.readOnlyView || modes_.noSizeChange)
+        return;
     const int32_t size = DataSize();
     const bool caretOnAppendPosition = OffsetAtCell(Col(), Row()).offset >= size;
-    insertMode_ = value;
+    modes_.insert = value;
     if (caret_.Kind() == ckAuto && Focused()) RebuildCaret();
     if (size < 1) return;
     // The append position's row comes and goes.
@@ -25,17 +21,17 @@ void TCustomQzHexEditor::SetInsertMode(bool value)
 
 void TCustomQzHexEditor::SetAllowInsertMode(bool value)
 {
-    if (noSizeChange_ || readOnlyView_) {
-        allowInsertMode_ = false;
+    if (modes_.noSizeChange || modes_.readOnlyView) {
+        modes_.allowInsert = false;
         return;
     }
-    if (!value && insertMode_) SetInsertMode(false);
-    allowInsertMode_ = value;
+    if (!value && modes_.insert) SetInsertMode(false);
+    modes_.allowInsert = value;
 }
 
 void TCustomQzHexEditor::SetNoSizeChange(bool value)
 {
-    if (value == noSizeChange_) return;
+    if (value == modes_.noSizeChange) return;
     SetInsertMode(false);
-    noSizeChange_ = value;
+    modes_.noSizeChange = value;
 }

@@ -28,14 +28,7 @@ editor::ViewModel TCustomQzHexEditor::View() const
         .bookmarks = bookmarks_.Entries(),
         .bookmarkIcons = bookmarkIcons_,
         .offsetText = [this](uint32_t offset) { return GetOffsetText(offset); },
-        .translation = translation_,
-        .maskChar = maskChar_,
-        .swapNibbles = SwapNibbles(),
-        .drawGridLines = drawGridLines_,
-        .drawGutter3D = drawGutter3D_,
-        .focusFrame = focusFrame_,
-        .hideSelection = hideSelection_,
-        .graySelectionIfNotFocused = graySelectionIfNotFocused_,
+        .options = options_,
     };
 }
 
@@ -47,7 +40,7 @@ void TCustomQzHexEditor::PlaceCaret(int32_t x, int32_t y)
 // Shaped for CaretKind and the stored insert flag, which ckAuto follows.
 void TCustomQzHexEditor::RebuildCaret()
 {
-    caret_.Rebuild(insertMode_);
+    caret_.Rebuild(modes_.insert);
 }
 
 TColor TCustomQzHexEditor::InverseColor(TColor color)

@@ -21,12 +21,6 @@ private:
 
 } // namespace
 
-int32_t TCustomQzHexEditor::CaretOffset() const
-{
-    const int32_t offset = OffsetAtCell(Col(), Row()).offset;
-    return std::clamp(offset, 0, std::max(0, DataSize() - 1));
-}
-
 int32_t TCustomQzHexEditor::SelectionStart() const
 {
     return HasSelection() ? selection_.Anchor() : OffsetAtCell(Col(), Row()).offset;

@@ -3,36 +3,36 @@
 
 void TCustomQzHexEditor::SetTranslation(TQzHTranslationKind value)
 {
-    if (value == translation_) return;
-    translation_ = value;
+    if (value == options_.translation) return;
+    options_.translation = value;
     Invalidate();
 }
 
 void TCustomQzHexEditor::SetMaskChar(uint8_t value)
 {
-    if (value == maskChar_) return;
-    maskChar_ = value;
+    if (value == options_.maskChar) return;
+    options_.maskChar = value;
     Invalidate();
 }
 
 void TCustomQzHexEditor::SetDrawGridLines(bool value)
 {
-    if (value == drawGridLines_) return;
-    drawGridLines_ = value;
+    if (value == options_.drawGridLines) return;
+    options_.drawGridLines = value;
     Invalidate();
 }
 
 void TCustomQzHexEditor::SetDrawGutter3D(bool value)
 {
-    if (value == drawGutter3D_) return;
-    drawGutter3D_ = value;
+    if (value == options_.drawGutter3D) return;
+    options_.drawGutter3D = value;
     Repaint();
 }
 
 void TCustomQzHexEditor::SetFocusFrame(bool value)
 {
-    if (value == focusFrame_) return;
-    focusFrame_ = value;
+    if (value == options_.focusFrame) return;
+    options_.focusFrame = value;
     Invalidate();
 }
 
@@ -48,14 +48,14 @@ void TCustomQzHexEditor::SetCaretKind(TQzHCaretKind value)
 
 void TCustomQzHexEditor::SetHideSelection(bool value)
 {
-    if (value == hideSelection_) return;
-    hideSelection_ = value;
+    if (value == options_.hideSelection) return;
+    options_.hideSelection = value;
     if (!Focused() && HasSelection()) Invalidate();
 }
 
 void TCustomQzHexEditor::SetGraySelectionIfNotFocused(bool value)
 {
-    if (value == graySelectionIfNotFocused_) return;
-    graySelectionIfNotFocused_ = value;
-    if (!Focused() && HasSelection() && !hideSelection_) Invalidate();
+    if (value == options_.graySelectionIfNotFocused) return;
+    options_.graySelectionIfNotFocused = value;
+    if (!Focused() && HasSelection() && !options_.hideSelection) Invalidate();
 }

@@ -13,7 +13,7 @@
 #include "editor/ModifiedByteMap.h"
 #include "editor/QzHColors.h"
 #include "editor/Selection.h"
-#include "editor/Translation.h"
+#include "editor/ViewOptions.h"
 #include "platform/CellGrid.h"
 #include "platform/Font.h"
 #include "platform/ImageList.h"
@@ -43,16 +43,7 @@ struct ViewModel {
     const platform::ImageList& bookmarkIcons;
     // The gutter's text for the offset a row starts at.
     std::function<std::string(uint32_t offset)> offsetText;
-
-    TQzHTranslationKind translation;
-    // The character shown for control characters; 0 shows them as they are.
-    uint8_t maskChar;
-    bool swapNibbles;
-    bool drawGridLines;
-    bool drawGutter3D;
-    bool focusFrame;
-    bool hideSelection;
-    bool graySelectionIfNotFocused;
+    const editor::ViewOptions& options;
 
     bool IsByteModified(int32_t offset) const
     {

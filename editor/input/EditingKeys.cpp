@@ -11,10 +11,10 @@ bool EditingKeys::KeyDown(KeyCode& key, ShiftState shift)
     switch (key) {
     case kKeyInsert:
         key = 0;
-        editor_.SetInsertMode(!editor_.InsertMode());
+        editor_.SetInsertMode(!model_.Inserting());
         return true;
     case kKeyBack:
-        if (!editor_.InsertMode() || editor_.ReadOnlyView()) {
+        if (!model_.Inserting() || model_.modes.readOnlyView) {
             key = kKeyLeft;
             break;
         }
@@ -22,7 +22,7 @@ bool EditingKeys::KeyDown(KeyCode& key, ShiftState shift)
         Backspace();
         return PassConsumedKey(key, shift);
     case kKeyDelete:
-        if (editor_.ReadOnlyView()) break;
+        if (model_.modes.readOnlyView) break;
         key = 0;
         Delete(shift);
         return PassConsumedKey(key, shift);
@@ -43,7 +43,7 @@ bool EditingKeys::PassConsumedKey(KeyCode& key, ShiftState shift)
 void EditingKeys::Backspace()
 {
     // A selection goes alone: the byte before it stays, as with Delete.
-    if (editor_.SelectionLength() > 0)
+    if (model_.selection.Length() > 0)
         editor_.DeleteSelection();
     else
         RemoveByte(true);
@@ -51,35 +51,34 @@ void EditingKeys::Backspace()
 
 void EditingKeys::Delete(ShiftState shift)
 {
-    if (shift == kShiftCtrl || (editor_.HasSelection() && editor_.InsertMode()))
+    if (shift == kShiftCtrl || (model_.selection.Exists() && model_.Inserting()))
         editor_.DeleteSelection();
-    else if (editor_.InsertMode())
+    else if (model_.Inserting())
         RemoveByte(false);
 }
 
 void EditingKeys::RemoveByte(bool backspace)
 {
-    const int32_t pos = editor_.CaretOffset();
+    const int32_t pos = model_.CaretOffset();
     if (!backspace) {
-        if (pos != editor_.DataSize() && RemoveOneByte(pos)) editor_.Changed();
+        if (pos != model_.DataSize() && RemoveOneByte(pos)) editor_.Changed();
         return;
     }
     // The caret's own cell may be the append position, which CaretOffset clamps away.
-    const int32_t p = editor_.InsertMode() && !editor_.HasSelection()
-                          ? editor_.OffsetAtCell(editor_.Col(), editor_.Row()).offset
-                          : pos;
+    const int32_t p =
+        model_.Inserting() && !model_.selection.Exists() ? model_.CaretCell().offset : pos;
     if (p == 0 || !RemoveOneByte(p - 1)) return;
     if (p == pos)
         editor_.Seek(p - 1, 0);
-    else if (editor_.Col() + 1 < editor_.ColCount())
-        editor_.MoveCurrentCell(editor_.Col() + 1, editor_.Row());
+    else if (model_.grid.Col() + 1 < model_.grid.ColCount())
+        editor_.MoveCurrentCell(model_.grid.Col() + 1, model_.grid.Row());
     editor_.Changed();
 }
 
 bool EditingKeys::RemoveOneByte(int32_t offset)
 {
     if (!editor_.PrepareChange(ukRemoveData, offset, 1, 0)) return false;
-    editor_.RemoveRange(offset, offset + 1, editor_.Col(), editor_.Row());
+    editor_.RemoveRange(offset, offset + 1, model_.grid.Col(), model_.grid.Row());
     return true;
 }
 

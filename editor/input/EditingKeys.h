@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/input/InputLink.h"
+#include "editor/input/InputModel.h"
 
 class TCustomQzHexEditor;
 
@@ -11,7 +12,10 @@ namespace editor {
 
 class EditingKeys final : public KeyInput {
 public:
-    explicit EditingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    EditingKeys(TCustomQzHexEditor& editor, const editor::InputModel& model)
+        : editor_(editor), model_(model)
+    {
+    }
 
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
 
@@ -27,6 +31,7 @@ private:
     bool RemoveOneByte(int32_t offset);
 
     TCustomQzHexEditor& editor_;
+    const editor::InputModel& model_;
 };
 
 } // namespace editor

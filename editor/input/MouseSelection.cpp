@@ -19,8 +19,9 @@ bool IsDataCell(GridCoord cell)
 
 namespace editor {
 
-MouseSelection::MouseSelection(TCustomQzHexEditor& editor, MouseSwitches switches)
-    : editor_(editor), switches_(std::move(switches))
+MouseSelection::MouseSelection(TCustomQzHexEditor& editor, const editor::InputModel& model,
+                               MouseSwitches switches)
+    : editor_(editor), model_(model), switches_(std::move(switches))
 {
 }
 
@@ -30,7 +31,7 @@ bool MouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t x, 
     clickOnSelectionPending_ = false;
     const bool left = button == MouseButton::Left;
     const editor::MousePoint at = left ? editor_.AdjustMousePoint(x, y)
-                                       : editor::MousePoint{{x, y}, editor_.MouseToCell(x, y)};
+                                       : editor::MousePoint{{x, y}, model_.grid.MouseToCell(x, y)};
     const bool overSelection = editor_.IsMouseOverSelection();
     if (!overSelection) MouseInput::MouseDown(button, shift, at.point.x, at.point.y);
     TakeFocus();
@@ -44,7 +45,7 @@ bool MouseSelection::MouseDown(MouseButton button, ShiftState shift, int32_t x, 
     }
     buttonDownPoint_ = at.point;
     clickOnSelectionPending_ = true;
-    if (SwitchOn(switches_.oleDragDrop) && !editor_.SelectionExtension())
+    if (SwitchOn(switches_.oleDragDrop) && !model_.selection.Extension())
         dragCheck_ = editor::DragCheck{true, false, {x, y}};
     return true;
 }
@@ -67,7 +68,7 @@ bool MouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x, in
     if (clickOnSelectionPending_) {
         clickOnSelectionPending_ = false;
         editor_.CancelSelection(true);
-        const GridCoord cell = editor_.MouseToCell(point.x, point.y);
+        const GridCoord cell = model_.grid.MouseToCell(point.x, point.y);
         editor_.MoveCurrentCell(cell.col, cell.row);
         // The grid saw no press, so it raises no click: report the caret's new place here.
         editor_.Click();
@@ -78,7 +79,7 @@ bool MouseSelection::MouseUp(MouseButton button, ShiftState shift, int32_t x, in
 
 void MouseSelection::TakeFocus()
 {
-    if (editor_.HandleAllocated() && !editor_.Focused()) editor_.SetFocus();
+    if (model_.grid.HandleAllocated() && !model_.grid.Focused()) editor_.SetFocus();
 }
 
 void MouseSelection::UpdatePointer(ShiftState shift, Point point)
@@ -92,7 +93,7 @@ void MouseSelection::StartDragWhenDue(ShiftState shift, Point point)
 {
     const bool due = SwitchOn(switches_.oleDragDrop) && (shift & kShiftLeftButton) != 0 &&
                      !dragCheck_.dragging && dragCheck_.pending && editor_.IsMouseOverSelection() &&
-                     !editor_.SelectionExtension() && BeyondDragThreshold(dragCheck_.start, point);
+                     !model_.selection.Extension() && BeyondDragThreshold(dragCheck_.start, point);
     if (due && dragStarter_) dragStarter_(dragCheck_);
 }
 
@@ -110,7 +111,7 @@ bool MouseSelection::Zoom(ShiftState shift, int32_t step)
 {
     if (!SwitchOn(switches_.zoomOnWheel)) return false;
     if (shift == kShiftCtrl) {
-        const int32_t bytesPerRow = editor_.BytesPerRow() + step;
+        const int32_t bytesPerRow = model_.layout.BytesPerRow() + step;
         if (bytesPerRow < editor::Layout::kMinBytesPerRow ||
             bytesPerRow > editor::Layout::kMaxBytesPerRow)
             return false;
@@ -119,7 +120,7 @@ bool MouseSelection::Zoom(ShiftState shift, int32_t step)
         return true;
     }
     if (shift == kShiftAlt) {
-        Font font = editor_.Font();
+        Font font = model_.grid.Font();
         font.size += step;
         // Only shrinking has a limit: a font configured below it still grows.
         if (step < 0 && font.size < kMinFontSize) return false;
@@ -131,8 +132,8 @@ bool MouseSelection::Zoom(ShiftState shift, int32_t step)
 
 bool MouseSelection::Timer(uint32_t id)
 {
-    if (id == CellGrid::kSelectingTimerId && editor_.Selecting()) {
-        const Point pointer = editor_.CursorClientPos();
+    if (id == CellGrid::kSelectingTimerId && model_.grid.Selecting()) {
+        const Point pointer = model_.grid.CursorClientPos();
         const GridCoord cell = editor_.AdjustMousePoint(pointer.x, pointer.y).cell;
         // Off every cell the selection stops where it is.
         if (cell.col == -1 || cell.row == -1) return true;

@@ -15,6 +15,7 @@
 
 #include "editor/input/DragCheck.h"
 #include "editor/input/InputLink.h"
+#include "editor/input/InputModel.h"
 
 class TCustomQzHexEditor;
 
@@ -34,7 +35,8 @@ using DragStarter = std::function<void(editor::DragCheck& check)>;
 
 class MouseSelection final : public MouseInput, public WheelInput {
 public:
-    MouseSelection(TCustomQzHexEditor& editor, MouseSwitches switches = {});
+    MouseSelection(TCustomQzHexEditor& editor, const editor::InputModel& model,
+                   MouseSwitches switches = {});
 
     bool MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
@@ -65,6 +67,7 @@ private:
     bool Zoom(platform::ShiftState shift, int32_t step);
 
     TCustomQzHexEditor& editor_;
+    const editor::InputModel& model_;
     MouseSwitches switches_;
     DragStarter dragStarter_;
     bool clickOnSelectionPending_ = false;

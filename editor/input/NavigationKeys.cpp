@@ -79,7 +79,7 @@ bool NavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
 
 bool NavigationKeys::Navigate(ShiftState shift, KeyCode key)
 {
-    if (shift == 0 && key != kKeyShift && !editor_.InsertMode()) editor_.CancelSelection(true);
+    if (shift == 0 && key != kKeyShift && !model_.Inserting()) editor_.CancelSelection(true);
     const auto bound = editor::FindBinding(kBindings, key, shift);
     return bound && Run(bound->command, bound->index);
 }
@@ -124,13 +124,15 @@ bool NavigationKeys::Run(Command command, int32_t index)
         Right();
         break;
     case Command::LastColumn:
-        MoveTo(editor_.ColCount() - 1, editor_.Row());
+        MoveTo(model_.grid.ColCount() - 1, model_.grid.Row());
         break;
     case Command::Up:
-        if (editor_.Row() - 1 >= kFirstDataRow) MoveTo(editor_.Col(), editor_.Row() - 1);
+        if (model_.grid.Row() - 1 >= kFirstDataRow)
+            MoveTo(model_.grid.Col(), model_.grid.Row() - 1);
         break;
     case Command::Down:
-        if (editor_.Row() + 1 < editor_.RowCount()) MoveTo(editor_.Col(), editor_.Row() + 1);
+        if (model_.grid.Row() + 1 < model_.grid.RowCount())
+            MoveTo(model_.grid.Col(), model_.grid.Row() + 1);
         break;
     case Command::Stay:
         break;
@@ -145,86 +147,90 @@ bool NavigationKeys::Run(Command command, int32_t index)
 
 void NavigationKeys::SwitchPane()
 {
-    MoveTo(std::max(kFirstHexColumn, editor_.OtherPaneColumn(editor_.Col())), editor_.Row());
+    MoveTo(std::max(kFirstHexColumn, model_.layout.OtherPaneColumn(model_.grid.Col())),
+           model_.grid.Row());
 }
 
 void NavigationKeys::PageUp(bool ctrl)
 {
-    const int32_t visible = editor_.VisibleRowCount();
+    const int32_t visible = model_.grid.VisibleRowCount();
     if (ctrl) {
-        MoveTo(editor_.Col(), editor_.TopRow());
+        MoveTo(model_.grid.Col(), model_.grid.TopRow());
         return;
     }
-    const int32_t row = std::max(kFirstDataRow, editor_.Row() - visible + 1);
-    editor_.SetTopRowClamped(std::max(kFirstDataRow, editor_.TopRow() - visible + 1));
-    MoveTo(editor_.Col(), row);
+    const int32_t row = std::max(kFirstDataRow, model_.grid.Row() - visible + 1);
+    editor_.SetTopRowClamped(std::max(kFirstDataRow, model_.grid.TopRow() - visible + 1));
+    MoveTo(model_.grid.Col(), row);
 }
 
 void NavigationKeys::PageDown(bool ctrl)
 {
-    const int32_t visible = editor_.VisibleRowCount();
-    const int32_t lastRow = editor_.RowCount() - 1;
+    const int32_t visible = model_.grid.VisibleRowCount();
+    const int32_t lastRow = model_.grid.RowCount() - 1;
     if (ctrl) {
-        MoveTo(editor_.Col(), std::min(lastRow, editor_.TopRow() + visible - 1));
+        MoveTo(model_.grid.Col(), std::min(lastRow, model_.grid.TopRow() + visible - 1));
         return;
     }
-    const int32_t row = std::min(lastRow, editor_.Row() + visible - 1);
-    editor_.SetTopRowClamped(std::min(std::max(kFirstDataRow, editor_.RowCount() - visible),
-                                      editor_.TopRow() + visible - 1));
-    MoveTo(editor_.Col(), row);
+    const int32_t row = std::min(lastRow, model_.grid.Row() + visible - 1);
+    editor_.SetTopRowClamped(std::min(std::max(kFirstDataRow, model_.grid.RowCount() - visible),
+                                      model_.grid.TopRow() + visible - 1));
+    MoveTo(model_.grid.Col(), row);
 }
 
 void NavigationKeys::End(bool ctrl)
 {
-    const bool charPane = editor_.Layout().IsCharPaneColumn(editor_.Col());
+    const bool charPane = model_.layout.IsCharPaneColumn(model_.grid.Col());
     if (ctrl) {
-        const GridCoord cell = editor_.CellAtOffset(LastPosition(), charPane);
+        const GridCoord cell = model_.layout.CellAtOffset(model_.LastPosition(), charPane);
         MoveTo(cell.col, cell.row);
         return;
     }
-    const int32_t rowLastByte = (editor_.Row() - kFirstDataRow + 1) * editor_.BytesPerRow() - 1;
-    const GridCoord cell = editor_.CellAtOffset(std::min(rowLastByte, LastPosition()), charPane);
+    const int32_t rowLastByte =
+        (model_.grid.Row() - kFirstDataRow + 1) * model_.layout.BytesPerRow() - 1;
+    const GridCoord cell =
+        model_.layout.CellAtOffset(std::min(rowLastByte, model_.LastPosition()), charPane);
     MoveTo(charPane ? cell.col : cell.col + 1, cell.row);
 }
 
 void NavigationKeys::Home(bool ctrl)
 {
-    const int32_t col = editor_.Layout().IsCharPaneColumn(editor_.Col())
-                            ? editor_.Layout().FirstCharColumn()
+    const int32_t col = model_.layout.IsCharPaneColumn(model_.grid.Col())
+                            ? model_.layout.FirstCharColumn()
                             : kFirstHexColumn;
-    MoveTo(col, ctrl ? kFirstDataRow : editor_.Row());
+    MoveTo(col, ctrl ? kFirstDataRow : model_.grid.Row());
 }
 
 void NavigationKeys::Left()
 {
-    const int32_t col = editor_.Col();
-    const editor::CellOffset at = editor_.OffsetAtCell(col, editor_.Row());
+    const int32_t col = model_.grid.Col();
+    const editor::CellOffset at = model_.layout.OffsetAtCell(col, model_.grid.Row());
     if (!at.inCharPane && col % 2 == 1) {
-        MoveTo(col - 1, editor_.Row());
+        MoveTo(col - 1, model_.grid.Row());
         return;
     }
     if (at.offset <= 0) return;
-    const GridCoord cell = editor_.CellAtOffset(at.offset - 1, at.inCharPane);
+    const GridCoord cell = model_.layout.CellAtOffset(at.offset - 1, at.inCharPane);
     MoveTo(at.inCharPane ? cell.col : cell.col + 1, cell.row);
 }
 
 void NavigationKeys::Right()
 {
-    const int32_t col = editor_.Col();
-    const editor::CellOffset at = editor_.OffsetAtCell(col, editor_.Row());
-    const int32_t size = editor_.DataSize();
+    const int32_t col = model_.grid.Col();
+    const editor::CellOffset at = model_.layout.OffsetAtCell(col, model_.grid.Row());
+    const int32_t size = model_.DataSize();
     if (at.inCharPane) {
-        const GridCoord cell = editor_.CellAtOffset(std::min(at.offset + 1, LastPosition()), true);
+        const GridCoord cell =
+            model_.layout.CellAtOffset(std::min(at.offset + 1, model_.LastPosition()), true);
         MoveTo(cell.col, cell.row);
         return;
     }
     if (col % 2 == 0) {
-        if (at.offset < size) MoveTo(col + 1, editor_.Row());
+        if (at.offset < size) MoveTo(col + 1, model_.grid.Row());
         return;
     }
     const int32_t next = at.offset + 1;
-    if (next < size || (next == size && editor_.InsertMode())) {
-        const GridCoord cell = editor_.CellAtOffset(next, false);
+    if (next < size || (next == size && model_.Inserting())) {
+        const GridCoord cell = model_.layout.CellAtOffset(next, false);
         MoveTo(cell.col, cell.row);
     }
 }
@@ -233,30 +239,24 @@ void NavigationKeys::ToggleBookmark(int32_t index)
 {
     // The pane is the editor's: on empty data the caret counts as in the hex pane, whichever
     // column it stands on.
-    const editor::CellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
-    editor_.SetBookmark(index, at.offset, editor_.InCharPane());
+    const editor::CellOffset at = model_.CaretCell();
+    editor_.SetBookmark(index, at.offset, model_.InCharPane());
 }
 
 bool NavigationKeys::JumpToBookmark(int32_t index)
 {
-    const editor::Bookmark bookmark = editor_.Bookmark(index);
+    const editor::Bookmark bookmark = model_.bookmarks.Entries().at(index);
     if (bookmark.offset < 0) return false;
     editor_.CancelSelection(true);
-    const int32_t size = editor_.DataSize();
-    if (bookmark.offset < size || (bookmark.offset == size && editor_.InsertMode())) {
-        const GridCoord cell = editor_.CellAtOffset(bookmark.offset, bookmark.inCharPane);
+    const int32_t size = model_.DataSize();
+    if (bookmark.offset < size || (bookmark.offset == size && model_.Inserting())) {
+        const GridCoord cell = model_.layout.CellAtOffset(bookmark.offset, bookmark.inCharPane);
         MoveTo(cell.col, cell.row);
     } else {
         // Setting the same place again clears it.
         editor_.SetBookmark(index, bookmark.offset, bookmark.inCharPane);
     }
     return true;
-}
-
-int32_t NavigationKeys::LastPosition() const
-{
-    const int32_t size = editor_.DataSize();
-    return std::max(0, editor_.InsertMode() ? size : size - 1);
 }
 
 void NavigationKeys::MoveTo(int32_t col, int32_t row)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "editor/input/InputLink.h"
+#include "editor/input/InputModel.h"
 
 class TCustomQzHexEditor;
 
@@ -15,7 +16,10 @@ namespace editor {
 
 class NavigationKeys final : public KeyInput {
 public:
-    explicit NavigationKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    NavigationKeys(TCustomQzHexEditor& editor, const editor::InputModel& model)
+        : editor_(editor), model_(model)
+    {
+    }
 
     // Consumes what Navigate handles; passes on the rest (Ctrl+Left, unset bookmarks, letters).
     bool KeyDown(platform::KeyCode& key, platform::ShiftState shift) override;
@@ -39,12 +43,10 @@ private:
     void ToggleBookmark(int32_t index);
     // False when the bookmark is unset.
     bool JumpToBookmark(int32_t index);
-    // The last position the caret may take: DataSize in insert mode, else DataSize - 1 (never
-    // below 0).
-    int32_t LastPosition() const;
     void MoveTo(int32_t col, int32_t row);
 
     TCustomQzHexEditor& editor_;
+    const editor::InputModel& model_;
 };
 
 } // namespace editor

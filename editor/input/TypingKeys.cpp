@@ -40,10 +40,10 @@ bool TypingKeys::KeyUp(KeyCode& key, ShiftState shift)
 bool TypingKeys::KeyPress(char& key)
 {
     const auto character = static_cast<uint8_t>(key);
-    if (editor_.ReadOnlyView() || character < kFirstPrintable) return KeyInput::KeyPress(key);
+    if (model_.modes.readOnlyView || character < kFirstPrintable) return KeyInput::KeyPress(key);
     key = 0;
-    const editor::CellOffset at = editor_.OffsetAtCell(editor_.Col(), editor_.Row());
-    if (at.offset >= editor_.DataSize() && !editor_.InsertMode()) return true;
+    const editor::CellOffset at = model_.CaretCell();
+    if (at.offset >= model_.DataSize() && !model_.Inserting()) return true;
     if (at.inCharPane)
         TypeCharacter(character, at.offset);
     else
@@ -54,17 +54,17 @@ bool TypingKeys::KeyPress(char& key)
 void TypingKeys::TypeCharacter(uint8_t character, int32_t pos)
 {
     const uint8_t value =
-        altCode_ ? AnsiToOemChar(character) : CharToByte(editor_.Translation(), character);
+        altCode_ ? AnsiToOemChar(character) : CharToByte(model_.options.translation, character);
     if (value < kFirstPrintable && !altCode_) {
         InvalidKey();
         return;
     }
     altCode_ = false;
-    if (!editor_.InsertMode()) {
+    if (!model_.Inserting()) {
         editor_.CancelSelection(true);
         ChangeAt(pos, value);
     } else {
-        InsertAt(pos, value, pos == editor_.DataSize());
+        InsertAt(pos, value, pos == model_.DataSize());
     }
     MoveOn();
 }
@@ -76,27 +76,27 @@ void TypingKeys::TypeHexDigit(uint8_t character, int32_t pos)
         InvalidKey();
         return;
     }
-    const bool insert = editor_.InsertMode();
+    const bool insert = model_.Inserting();
     if (!insert) editor_.CancelSelection(true);
-    const int32_t swap = editor_.SwapNibbles() ? 1 : 0;
+    const int32_t swap = model_.options.swapNibbles ? 1 : 0;
     // With a selection the digit is the one of the byte's first digit cell.
-    const int32_t cellIndex = editor_.HasSelection() ? 0 : (editor_.Col() - 2) % 2;
+    const int32_t cellIndex = model_.selection.Exists() ? 0 : (model_.grid.Col() - 2) % 2;
     const uint8_t typed = WithNibble(ByteAt(pos), cellIndex, swap, *digit);
-    if (!insert || (cellIndex == 1 && !editor_.HasSelection()))
+    if (!insert || (cellIndex == 1 && !model_.selection.Exists()))
         ChangeAt(pos, typed);
     else
-        InsertAt(pos, WithNibble(0, 0, swap, *digit), editor_.DataSize() == 0);
+        InsertAt(pos, WithNibble(0, 0, swap, *digit), model_.DataSize() == 0);
     MoveOn();
 }
 
 void TypingKeys::ChangeAt(int32_t pos, uint8_t newValue)
 {
-    editor_.ChangeByte(ByteAt(pos), newValue, pos, editor_.Row());
+    editor_.ChangeByte(ByteAt(pos), newValue, pos, model_.grid.Row());
 }
 
 void TypingKeys::InsertAt(int32_t pos, uint8_t value, bool append)
 {
-    if (editor_.HasSelection()) {
+    if (model_.selection.Exists()) {
         editor_.ReplaceSelection(&value, 1);
         return;
     }
@@ -111,7 +111,7 @@ void TypingKeys::MoveOn()
 {
     // A capital letter is typed with Shift held, and pressing Shift armed the selection
     // extension: the move would select the byte just typed, for the next key to replace.
-    const bool extension = editor_.SelectionExtension();
+    const bool extension = model_.selection.Extension();
     editor_.SetSelectionExtension(false);
     editor_.Navigate(0, kKeyRight);
     editor_.SetSelectionExtension(extension);
@@ -119,7 +119,7 @@ void TypingKeys::MoveOn()
 
 uint8_t TypingKeys::ByteAt(int32_t pos) const
 {
-    return pos < editor_.DataSize() ? editor_.GetByte(pos) : 0;
+    return pos < model_.DataSize() ? model_.document.GetByte(pos) : 0;
 }
 
 void TypingKeys::InvalidKey()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/input/InputLink.h"
+#include "editor/input/InputModel.h"
 
 #include <cstdint>
 
@@ -15,7 +16,10 @@ namespace editor {
 
 class TypingKeys final : public KeyInput {
 public:
-    explicit TypingKeys(TCustomQzHexEditor& editor) : editor_(editor) {}
+    TypingKeys(TCustomQzHexEditor& editor, const editor::InputModel& model)
+        : editor_(editor), model_(model)
+    {
+    }
 
     // Consumes every character it acts on; characters below 32 and any character in a read-only
     // view pass on.
@@ -39,6 +43,7 @@ private:
     void InvalidKey();
 
     TCustomQzHexEditor& editor_;
+    const editor::InputModel& model_;
     // True from the release of Alt until the next accepted character in the character pane.
     bool altCode_ = false;
 };
