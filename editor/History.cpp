@@ -23,8 +23,8 @@ StepSnapshot History::Snapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
     snapshot.caretOffset = editor_.OffsetAtCell(editor_.Col(), editor_.Row()).offset;
     snapshot.translation = editor_.Translation();
     if (editor_.HasSelection())
-        snapshot.selection =
-            SelectionState{editor_.SelStart(), editor_.SelEnd(), editor_.SelectionAnchor()};
+        snapshot.selection = SelectionState{editor_.Selection().Start(), editor_.Selection().End(),
+                                            editor_.Selection().Anchor()};
     snapshot.byteModified = (kind == ukChangeByte && editor_.IsByteModified(offset)) ||
                             (kind == ukMultipleModification && editor_.IsByteModified(0));
     snapshot.bytes = copied > 0 ? editor_.DataPointer() + offset : nullptr;
@@ -125,7 +125,8 @@ std::unique_ptr<RedoStep> History::BuildRedoStep(const UndoRecord& record) const
     step->data.resize(static_cast<size_t>(dataCount));
     editor_.ReadBytes(step->data.data(), p, dataCount);
     step->bookmarks = editor_.bookmarks_.Entries();
-    step->selection = {editor_.SelStart(), editor_.SelEnd(), editor_.SelectionAnchor()};
+    step->selection = {editor_.Selection().Start(), editor_.Selection().End(),
+                       editor_.Selection().Anchor()};
     return step;
 }
 
@@ -166,7 +167,7 @@ void History::RestoreRecordedState(const UndoRecord& record)
     editor_.SetInsertMode((record.flags & kUndoInsertMode) != 0);
     MoveCaretToRecordedCell(record.flags, record.caretOffset);
     editor_.SetModified((record.flags & kUndoModified) != 0);
-    const int32_t oldStart = editor_.SelStart(), oldEnd = editor_.SelEnd();
+    const int32_t oldStart = editor_.Selection().Start(), oldEnd = editor_.Selection().End();
     if ((record.flags & kUndoSelection) != 0) {
         const SelectionState& selection = record.selection;
         editor_.StoreSelection(selection.anchor, selection.start, selection.end);
@@ -174,7 +175,8 @@ void History::RestoreRecordedState(const UndoRecord& record)
         editor_.CancelSelection(false);
     }
     if (oldStart >= 0) editor_.InvalidateRange(oldStart, oldEnd);
-    if (editor_.HasSelection()) editor_.InvalidateRange(editor_.SelStart(), editor_.SelEnd());
+    if (editor_.HasSelection())
+        editor_.InvalidateRange(editor_.Selection().Start(), editor_.Selection().End());
     editor_.SetTranslation(record.translation);
 }
 

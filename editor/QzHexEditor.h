@@ -48,7 +48,6 @@ using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& k
 
 namespace editor {
 class NavigationKeys;
-class TypingKeys;
 
 // A client point as the mouse handling uses it, and the grid cell under it ((-1, -1) for none).
 struct MousePoint {
@@ -153,11 +152,6 @@ public:
     const TQzHColors& Colors() const { return colors_; }
     void SetColors(const TQzHColors& colors) { colors_.Assign(colors); }
     static std::string Version() { return "October 25, 2002"; }
-    // The character width w (-1 before the first measurement) and the data row height.
-    int32_t CharWidth() const { return layout_.CharWidth(); }
-    int32_t DataRowHeight() const { return layout_.RowHeight(); }
-    // "0123456789ABCDEF", in lower case while HexLowerCase is on.
-    char HexDigit(int32_t value) const { return layout_.HexDigit(value); }
 
     void RecalcMetrics();
     void RecalcGrid();
@@ -175,10 +169,10 @@ public:
     bool InCharPane() const { return inputModel_.InCharPane(); }
     void SetInCharPane(bool value);
 
-    // ---- Caret and selection.
+    // ---- Caret and selection. The selection's own queries are reached through Selection().
+    const editor::Selection& Selection() const { return selection_; }
     int32_t CaretOffset() const { return inputModel_.CaretOffset(); }
     bool HasSelection() const { return selection_.Exists(); }
-    int32_t SelectionAnchor() const { return selection_.Anchor(); }
     int32_t SelectionStart() const;
     // 0 .. DataSize - 1, else "Invalid selection start"; cancels the selection and moves the caret.
     void SetSelectionStart(int32_t offset);
@@ -186,10 +180,6 @@ public:
     // -1 .. DataSize - 1, else "Invalid selection end"; selects from the caret's byte.
     void SetSelectionEnd(int32_t offset);
     int32_t SelectionLength() const;
-    // The lower and higher selected offsets (-1 without a selection).
-    int32_t SelStart() const { return selection_.Start(); }
-    int32_t SelEnd() const { return selection_.End(); }
-    bool IsSelected(int32_t offset) const { return selection_.Contains(offset); }
     void SelectRange(int32_t anchor, int32_t other);
     void ExtendSelection(int32_t fromCol, int32_t fromRow, int32_t toRow, int32_t toCol);
     void CancelSelection(bool repaint);
@@ -198,9 +188,8 @@ public:
     int32_t Seek(int32_t offset, int32_t origin);
     // Stores the selection with each value clamped into -1 .. DataSize - 1.
     void StoreSelection(int32_t anchor, int32_t start, int32_t end);
-    bool SelectionExtension() const { return selection_.Extension(); }
+    // Armed by Shift: the caret's next move extends the selection.
     void SetSelectionExtension(bool value) { selection_.SetExtension(value); }
-    int32_t SelectionOrigin() const { return selection_.Origin(); }
 
     // ---- Bookmarks.
     const editor::Bookmark& Bookmark(int32_t index) const { return bookmarks_.Entries().at(index); }
@@ -209,9 +198,6 @@ public:
     void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
     // After data was inserted (delta > 0) or removed (delta < 0) at from.
     void AdjustBookmarks(int32_t from, int32_t delta);
-    // After the data shrank: a bookmark inside the removed bytes that now lies beyond the data
-    // (past the append position) is cleared.
-    void ClearBookmarksBeyondData();
 
     // ---- Editing modes.
     // The effective insert mode: the stored flag, allowed and neither size-fixed nor read-only.
@@ -347,9 +333,6 @@ public:
     // The keyboard's navigation for one key, as the chain's navigation link runs it; true when
     // the key was handled. Typing calls it to move on; the extended editor adds its shortcuts.
     virtual bool Navigate(platform::ShiftState shift, platform::KeyCode key);
-    // True between the release of Alt and the next character typed into the character pane:
-    // that character is taken as an OEM code.
-    bool AltCodePending() const;
     void MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
     void MouseMove(platform::ShiftState shift, int32_t x, int32_t y) override;
@@ -407,11 +390,6 @@ public:
     void SetBookmarkBitmap(const platform::Bitmap* bitmap);
     const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_; }
 
-    // The RGB value of color (system colours resolved) with all 24 bits flipped.
-    static TColor InverseColor(TColor color);
-    // The grey of the same brightness: g = (74 R + 146 G + 36 B) div 256 in all three channels.
-    static TColor GrayColor(TColor color);
-
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
     editor::InputChain& InputChain() { return inputChain_; }
@@ -439,13 +417,7 @@ private:
     editor::InputChain inputChain_;
     // Owned by inputChain_.
     editor::NavigationKeys* navigationKeys_ = nullptr;
-    editor::TypingKeys* typingKeys_ = nullptr;
 
-protected:
-    void MoveCaretToFirstHexCell();
-    void ClearSelectionExtension() { selection_.SetExtension(false); }
-
-private:
     // The document's progress for a transfer of kind, reported as the file name.
     editor::TransferProgress ProgressFor(TQzHProgressKind kind, std::string fileName);
     // LoadFromStream and SaveToStream, their progress reporting fileName.
@@ -456,8 +428,12 @@ private:
     // The document state after a load, also after a failed one.
     void FinishLoad();
 
+    void MoveCaretToFirstHexCell();
     // The last position of the current pane: DataSize in insert mode, else DataSize - 1.
     void MoveCaretToLastPosition();
+    // After the data shrank: a bookmark inside the removed bytes that now lies beyond the data
+    // (past the append position) is cleared.
+    void ClearBookmarksBeyondData();
     // The rules of SelectCell once the data is not empty; false refuses the move.
     bool AcceptCaretMove(int32_t col, int32_t row);
     // Repaints the cells that show where the caret is: its twin cell, its gutter cell and,

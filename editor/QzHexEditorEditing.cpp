@@ -60,8 +60,8 @@ editor::SelectionRange TCustomQzHexEditor::GetSelectionRange()
 {
     editor::SelectionRange range;
     if (HasSelection()) {
-        range.start = SelStart();
-        range.end = SelEnd() + 1;
+        range.start = selection_.Start();
+        range.end = selection_.End() + 1;
         range.cell = CellAtOffset(range.start, InCharPane());
     } else {
         range.start = OffsetAtCell(Col(), Row()).offset;
@@ -133,11 +133,11 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
         InsertBuffer(buffer, size, SelectionStart(), description);
         return;
     }
-    document_.CheckInsertion(buffer, size, SelStart());
+    document_.CheckInsertion(buffer, size, selection_.Start());
     if (modes_.noSizeChange) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
     const bool wasModified = Modified();
-    if (!PrepareChange(ukReplaceSelection, SelStart(), size, replaced, description)) return;
+    if (!PrepareChange(ukReplaceSelection, selection_.Start(), size, replaced, description)) return;
     const editor::SelectionRange range = GetSelectionRange();
     // The new bytes go in behind the old ones before those are removed, so that running out of
     // memory leaves the data as it was.

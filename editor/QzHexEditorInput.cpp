@@ -15,9 +15,8 @@ void TCustomQzHexEditor::InstallInput()
     auto navigation = std::make_unique<editor::NavigationKeys>(*this, inputModel_);
     navigationKeys_ = navigation.get();
     inputChain_.Install(editor::InputRole::Navigation, std::move(navigation));
-    auto typing = std::make_unique<editor::TypingKeys>(*this, inputModel_);
-    typingKeys_ = typing.get();
-    inputChain_.Install(editor::InputRole::Typing, std::move(typing));
+    inputChain_.Install(editor::InputRole::Typing,
+                        std::make_unique<editor::TypingKeys>(*this, inputModel_));
     inputChain_.Install(editor::InputRole::MouseSelection,
                         std::make_unique<editor::MouseSelection>(*this, inputModel_));
     inputChain_.Install(editor::InputRole::Grid, std::make_unique<editor::GridInput>(*this));
@@ -26,11 +25,6 @@ void TCustomQzHexEditor::InstallInput()
 bool TCustomQzHexEditor::Navigate(ShiftState shift, KeyCode key)
 {
     return navigationKeys_->Navigate(shift, key);
-}
-
-bool TCustomQzHexEditor::AltCodePending() const
-{
-    return typingKeys_->AltCodePending();
 }
 
 void TCustomQzHexEditor::KeyDown(KeyCode& key, ShiftState shift)

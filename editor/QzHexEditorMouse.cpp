@@ -5,12 +5,12 @@
 editor::MousePoint TCustomQzHexEditor::AdjustMousePoint(int32_t x, int32_t y) const
 {
     editor::MousePoint result{{x, y}, MouseToCell(x, y)};
-    const int32_t perRow = BytesPerRow(), w = CharWidth();
+    const int32_t perRow = BytesPerRow(), w = layout_.CharWidth();
     // Data rows only: the ruler's part of the last column holds no byte to move past.
     if (!InsertMode() || result.cell.col != Layout().LastColumn() || result.cell.row < 2)
         return result;
     if (x - CellRect(result.cell.col, result.cell.row).left <= w) return result;
-    result.point = {x - w * perRow, y + DataRowHeight()};
+    result.point = {x - w * perRow, y + layout_.RowHeight()};
     result.cell = {result.cell.col - perRow, result.cell.row + 1};
     return result;
 }
@@ -22,7 +22,7 @@ bool TCustomQzHexEditor::IsPointInSelection(int32_t x, int32_t y) const
     // The gutter, the ruler and their spacers show no byte, whatever offset their cells map to.
     if (cell.col < 2 || cell.row < 2) return false;
     const int32_t offset = OffsetAtCell(cell.col, cell.row).offset;
-    return offset < DataSize() && IsSelected(offset);
+    return offset < DataSize() && selection_.Contains(offset);
 }
 
 bool TCustomQzHexEditor::IsMouseOverSelection() const

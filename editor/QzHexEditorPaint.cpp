@@ -43,16 +43,6 @@ void TCustomQzHexEditor::RebuildCaret()
     caret_.Rebuild(modes_.insert);
 }
 
-TColor TCustomQzHexEditor::InverseColor(TColor color)
-{
-    return editor::Painter::InverseColor(color);
-}
-
-TColor TCustomQzHexEditor::GrayColor(TColor color)
-{
-    return editor::Painter::GrayColor(color);
-}
-
 void TCustomQzHexEditor::FocusGained()
 {
     CellGrid::FocusGained();
@@ -66,7 +56,7 @@ void TCustomQzHexEditor::FocusLost()
 {
     CellGrid::FocusLost();
     caret_.Destroy();
-    ClearSelectionExtension();
+    selection_.SetExtension(false);
     Invalidate();
 }
 

@@ -60,7 +60,7 @@ void TCustomQzHexEditor::StoreSelection(int32_t anchor, int32_t start, int32_t e
 
 void TCustomQzHexEditor::InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd)
 {
-    const int32_t start = SelStart(), end = SelEnd();
+    const int32_t start = selection_.Start(), end = selection_.End();
     if (oldStart >= 0 && start >= 0)
         InvalidateRange(std::min(oldStart, start), std::max(oldStart, start));
     if (oldEnd >= 0 && end >= 0) InvalidateRange(std::min(oldEnd, end), std::max(oldEnd, end));
@@ -69,10 +69,10 @@ void TCustomQzHexEditor::InvalidateSelectionChange(int32_t oldStart, int32_t old
 void TCustomQzHexEditor::SelectRange(int32_t anchor, int32_t other)
 {
     const bool hadSelection = HasSelection();
-    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    const int32_t oldStart = selection_.Start(), oldEnd = selection_.End();
     selection_.StoreRange(anchor, other, DataSize());
     if (!hadSelection) {
-        if (HasSelection()) InvalidateRange(SelStart(), SelEnd());
+        if (HasSelection()) InvalidateRange(selection_.Start(), selection_.End());
     } else {
         InvalidateSelectionChange(oldStart, oldEnd);
     }
@@ -84,17 +84,17 @@ void TCustomQzHexEditor::ExtendSelection(int32_t fromCol, int32_t fromRow, int32
     const int32_t target = OffsetAtCell(toCol, toRow).offset;
     if (!HasSelection()) {
         selection_.StoreRange(OffsetAtCell(fromCol, fromRow).offset, target, DataSize());
-        if (HasSelection()) InvalidateRange(SelStart(), SelEnd());
+        if (HasSelection()) InvalidateRange(selection_.Start(), selection_.End());
         return;
     }
-    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    const int32_t oldStart = selection_.Start(), oldEnd = selection_.End();
     selection_.StoreRange(selection_.Anchor(), target, DataSize());
     InvalidateSelectionChange(oldStart, oldEnd);
 }
 
 void TCustomQzHexEditor::CancelSelection(bool repaint)
 {
-    const int32_t oldStart = SelStart(), oldEnd = SelEnd();
+    const int32_t oldStart = selection_.Start(), oldEnd = selection_.End();
     selection_.Cancel();
     if (repaint && oldStart >= 0) InvalidateRange(oldStart, oldEnd);
 }

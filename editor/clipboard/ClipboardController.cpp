@@ -64,7 +64,7 @@ bool ClipboardController::CutToClipboard()
 
 std::shared_ptr<ClipboardData> ClipboardController::SelectionData() const
 {
-    return std::make_shared<ClipboardData>(editor_.DataPointer() + editor_.SelStart(),
+    return std::make_shared<ClipboardData>(editor_.DataPointer() + editor_.Selection().Start(),
                                            editor_.SelectionLength(), editor_.ClipboardAsHexText(),
                                            editor_.SwapNibbles(), editor_.FileName());
 }

@@ -141,8 +141,8 @@ int32_t DropHandler::UpdateDropPosition(int32_t x, int32_t y)
     int32_t position =
         aim.append ? editor_.DataSize() : std::clamp(at.offset, 0, editor_.DataSize());
     // A drop on the selection goes before it.
-    if (position < editor_.DataSize() && editor_.IsSelected(position))
-        position = editor_.SelStart();
+    if (position < editor_.DataSize() && editor_.Selection().Contains(position))
+        position = editor_.Selection().Start();
     ScrollForDrop(aim.cell);
     ShowDropMarker(editor_.CellAtOffset(position, at.inCharPane));
     return position;
@@ -179,7 +179,7 @@ bool DropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect 
     int32_t sizeBefore = editor_.DataSize();
     if (editor_.Dragging() && effect == kDropEffectMove) {
         movedWithin_ = true;
-        if (editor_.SelStart() < position) position -= editor_.SelectionLength();
+        if (editor_.Selection().Start() < position) position -= editor_.SelectionLength();
         editor_.DeleteSelection();
         if (editor_.DataSize() < sizeBefore) ++moveStepsRecorded_;
         sizeBefore = editor_.DataSize();

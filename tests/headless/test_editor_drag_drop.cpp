@@ -96,7 +96,7 @@ protected:
     void DragSelection(std::function<void(platform::DataObject* data)> user, DragResult answer)
     {
         editor->SetOleDragDrop(true);
-        const Point press = PointOn(editor->SelStart());
+        const Point press = PointOn(editor->Selection().Start());
         window->SetCursorClientPos(press);
         window->SetShiftState(platform::kShiftLeftButton);
         editor->MouseDown(platform::MouseButton::Left, platform::kShiftLeftButton, press.x,
@@ -529,7 +529,7 @@ TEST_F(EditorDragDropTest, AMoveToAnotherWindowDeletesTheSelectionAndACopyKeepsI
         editor->SelectRange(2, 3);
         DragSelection([](platform::DataObject*) {}, c.result);
         EXPECT_EQ(EditorBytes(*editor), c.expected) << static_cast<int>(c.result.effect);
-        EXPECT_EQ(editor->SelStart(), c.result.effect == kMove ? -1 : 2);
+        EXPECT_EQ(editor->Selection().Start(), c.result.effect == kMove ? -1 : 2);
         EXPECT_FALSE(editor->Dragging());
         DragDrop().drags.clear();
     }
@@ -579,8 +579,8 @@ TEST_F(EditorDragDropTest, EscapeCancelsAndLeavesEverythingAsItWas)
         },
         DragResult{DragOutcome::Cancelled, kNone});
     EXPECT_EQ(EditorBytes(*editor), CountingBytes(10));
-    EXPECT_EQ(editor->SelStart(), 2);
-    EXPECT_EQ(editor->SelEnd(), 4);
+    EXPECT_EQ(editor->Selection().Start(), 2);
+    EXPECT_EQ(editor->Selection().End(), 4);
     EXPECT_FALSE(editor->CanUndo());
     EXPECT_FALSE(editor->DropMarkerShown());
 }

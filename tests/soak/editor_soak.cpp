@@ -188,11 +188,12 @@ private:
         const int32_t size = editor.DataSize();
         Require(size >= 0, "negative data size");
         if (editor.HasSelection()) {
-            Require(editor.SelStart() >= 0 && editor.SelStart() <= editor.SelEnd() &&
-                        editor.SelEnd() < size,
-                    "selection " + std::to_string(editor.SelStart()) + ".." +
-                        std::to_string(editor.SelEnd()) + " outside " + std::to_string(size) +
-                        " bytes");
+            Require(editor.Selection().Start() >= 0 &&
+                        editor.Selection().Start() <= editor.Selection().End() &&
+                        editor.Selection().End() < size,
+                    "selection " + std::to_string(editor.Selection().Start()) + ".." +
+                        std::to_string(editor.Selection().End()) + " outside " +
+                        std::to_string(size) + " bytes");
         }
         Require(editor.Col() >= 0 && editor.Col() < editor.ColCount() && editor.Row() >= 0 &&
                     editor.Row() < editor.RowCount(),
@@ -359,8 +360,8 @@ private:
             source.SelectRange(first, std::min(source.DataSize() - 1, first + Pick(40)));
         }
         const bool copied = source.HasSelection();
-        const Bytes selected = copied ? Bytes(source.DataPointer() + source.SelStart(),
-                                              source.DataPointer() + source.SelEnd() + 1)
+        const Bytes selected = copied ? Bytes(source.DataPointer() + source.Selection().Start(),
+                                              source.DataPointer() + source.Selection().End() + 1)
                                       : Bytes();
         Note("copy " + std::to_string(selected.size()) + " bytes from A, paste into B");
         a_.Key('C', platform::kShiftCtrl);

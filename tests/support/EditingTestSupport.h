@@ -69,9 +69,14 @@ struct EditorState {
 
 inline EditorState StateOf(const TCustomQzHexEditor& editor)
 {
-    return EditorState{EditorBytes(editor), editor.Modified(),        editor.Col(),
-                       editor.Row(),        editor.SelectionAnchor(), editor.SelStart(),
-                       editor.SelEnd(),     editor.InsertMode()};
+    return EditorState{EditorBytes(editor),
+                       editor.Modified(),
+                       editor.Col(),
+                       editor.Row(),
+                       editor.Selection().Anchor(),
+                       editor.Selection().Start(),
+                       editor.Selection().End(),
+                       editor.InsertMode()};
 }
 
 inline void PrintTo(const EditorState& state, std::ostream* out)

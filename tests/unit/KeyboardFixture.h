@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/QzHexEditorEx.h"
+#include "editor/input/TypingKeys.h"
 #include "platform/RecordingWindow.h"
 #include "tests/support/EditorBytes.h"
 #include "tests/support/RecordingEditor.h"
@@ -32,6 +33,18 @@ inline void PrintTo(const Position& position, std::ostream* out)
     static const char* const kNames[] = {"first digit", "second digit", "character"};
     *out << "offset " << position.offset << " " << kNames[static_cast<int>(position.cell)];
 }
+
+// Reaches the typing link of its input chain.
+class KeyboardEditor : public TQzHexEditorEx {
+public:
+    // True between the release of Alt and the next character typed into the character pane.
+    bool AltCodePending() const
+    {
+        return dynamic_cast<const editor::TypingKeys&>(
+                   *InputChain().Controller(editor::InputRole::Typing))
+            .AltCodePending();
+    }
+};
 
 class KeyboardTest : public testing::Test {
 protected:
@@ -87,7 +100,7 @@ protected:
         }
     }
 
-    TQzHexEditorEx editor;
+    KeyboardEditor editor;
     platform::RecordingWindow* window; // owned by the editor
 };
 

@@ -76,7 +76,7 @@ protected:
     }
 
     // kNone without a selection.
-    Range Selection() const { return {editor.SelStart(), editor.SelEnd()}; }
+    Range Selection() const { return {editor.Selection().Start(), editor.Selection().End()}; }
 
     // A left press; shift adds modifiers or kShiftDoubleClick.
     void Press(platform::Point at, platform::ShiftState shift = 0)

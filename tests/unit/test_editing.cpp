@@ -63,9 +63,9 @@ protected:
 
     void ExpectSelection(int32_t anchor, int32_t start, int32_t end) const
     {
-        EXPECT_EQ(editor.SelectionAnchor(), anchor);
-        EXPECT_EQ(editor.SelStart(), start);
-        EXPECT_EQ(editor.SelEnd(), end);
+        EXPECT_EQ(editor.Selection().Anchor(), anchor);
+        EXPECT_EQ(editor.Selection().Start(), start);
+        EXPECT_EQ(editor.Selection().End(), end);
     }
 };
 

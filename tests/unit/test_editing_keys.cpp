@@ -190,8 +190,8 @@ TEST_P(RemovalTable, RemovesWhatTheKeyAsks)
         EXPECT_FALSE(editor.HasSelection());
     } else {
         ASSERT_TRUE(editor.HasSelection());
-        EXPECT_EQ(editor.SelStart(), c.keptFrom);
-        EXPECT_EQ(editor.SelEnd(), c.keptTo);
+        EXPECT_EQ(editor.Selection().Start(), c.keptFrom);
+        EXPECT_EQ(editor.Selection().End(), c.keptTo);
     }
 }
 

@@ -72,7 +72,7 @@ TEST(Layout, RowHeightsAndRuler)
 {
     EditorFixture f;
     const int32_t rowHeight = platform::RecordingCanvas::kTextHeight + 2;
-    EXPECT_EQ(f.editor.DataRowHeight(), rowHeight);
+    EXPECT_EQ(f.editor.Layout().RowHeight(), rowHeight);
     EXPECT_EQ(f.editor.RowHeight(0), 0);
     EXPECT_EQ(f.editor.RowHeight(1), 0);
     EXPECT_EQ(f.editor.RowHeight(2), rowHeight);
@@ -131,9 +131,9 @@ TEST(Layout, BytesPerRowKeepsTheCaretsDigitCellAndTheSelection)
     f.editor.SetBytesPerRow(8);
     const platform::GridCoord now = f.editor.CellAtOffset(20, false);
     EXPECT_EQ(f.Caret(), (platform::GridCoord{now.col + 1, now.row}));
-    EXPECT_EQ(f.editor.SelStart(), 30);
-    EXPECT_EQ(f.editor.SelEnd(), 40);
-    EXPECT_EQ(f.editor.SelectionAnchor(), 30);
+    EXPECT_EQ(f.editor.Selection().Start(), 30);
+    EXPECT_EQ(f.editor.Selection().End(), 40);
+    EXPECT_EQ(f.editor.Selection().Anchor(), 30);
 }
 
 TEST(Layout, RangeErrorsLeaveTheLayoutAlone)

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         Load(4096);
-        ASSERT_EQ(editor.DataRowHeight(), 18);
+        ASSERT_EQ(editor.Layout().RowHeight(), 18);
         ASSERT_EQ(editor.ClientHeight(), 598);
         press = PointOn({0, Cell::First});
         Press(press);
@@ -248,7 +248,8 @@ TEST_F(MouseTest, TheDragCheckMeasuresThePointerAsReceived)
     editor.SelectRange(0, 40);
     int32_t starts = 0;
     editor.Mouse().SetDragStarter([&](editor::DragCheck&) { ++starts; });
-    const Point press = PointIn({3 * editor.BytesPerRow() + 2, 2}, editor.CharWidth() + 3, 5);
+    const Point press =
+        PointIn({3 * editor.BytesPerRow() + 2, 2}, editor.Layout().CharWidth() + 3, 5);
     Press(press);
     ASSERT_TRUE(editor.Mouse().DragCheck().pending);
     Move({press.x + 1, press.y});

@@ -134,7 +134,7 @@ TEST_F(MouseTest, APressSetsTheExtensionFlagOnlyForASingleLeftPressOnADataCell)
         const ShiftState held =
             c.button == MouseButton::Left ? kShiftLeftButton : kShiftRightButton;
         Button(c.button, held, at, c.shift);
-        EXPECT_EQ(editor.SelectionExtension(), c.extension) << c.name;
+        EXPECT_EQ(editor.Selection().Extension(), c.extension) << c.name;
         const Position caret =
             c.caretMoved ? Position{70, Cell::First} : Position{50, Cell::Second};
         EXPECT_EQ(At(), caret) << c.name;
@@ -179,7 +179,7 @@ TEST_F(MouseTest, InInsertModeTheRightHalfOfTheLastCellIsTheNextRowsFirstCharact
         editor.SetReadOnlyView(false);
         editor.SetInsertMode(c.insert);
         editor.SetReadOnlyView(c.readOnly);
-        ASSERT_EQ(editor.CharWidth(), w);
+        ASSERT_EQ(editor.Layout().CharWidth(), w);
         const int32_t lastCol = 3 * editor.BytesPerRow() + 2;
         const Point at = PointIn({lastCol, c.row}, c.dx, 5);
         Press(at);
@@ -194,8 +194,8 @@ TEST_F(MouseTest, AdjustMousePointMovesOnlyDataPointsPastTheLastCellsFirstCharac
     editor.SetShowRuler(true);
     editor.SetInsertMode(true);
     const int32_t lastCol = 3 * editor.BytesPerRow() + 2;
-    const int32_t w = editor.CharWidth();
-    const int32_t rowHeight = editor.DataRowHeight();
+    const int32_t w = editor.Layout().CharWidth();
+    const int32_t rowHeight = editor.Layout().RowHeight();
 
     const Point data = PointIn({lastCol, 3}, w + 2, 4);
     const editor::MousePoint moved = editor.AdjustMousePoint(data.x, data.y);

@@ -209,8 +209,8 @@ TEST_F(KeyboardTest, ShiftRightTwiceInOverwriteModeSelectsTwoBytes)
     EXPECT_TRUE(Press(kKeyShift, kShiftShift));
     EXPECT_TRUE(Press(kKeyRight, kShiftShift));
     EXPECT_TRUE(Press(kKeyRight, kShiftShift));
-    EXPECT_EQ(editor.SelStart(), 5);
-    EXPECT_EQ(editor.SelEnd(), 6);
+    EXPECT_EQ(editor.Selection().Start(), 5);
+    EXPECT_EQ(editor.Selection().End(), 6);
 }
 
 TEST_F(KeyboardTest, ShiftRightTwiceInInsertModeSelectsTheByteBetweenTheGaps)
@@ -221,18 +221,18 @@ TEST_F(KeyboardTest, ShiftRightTwiceInInsertModeSelectsTheByteBetweenTheGaps)
     EXPECT_TRUE(Press(kKeyShift, kShiftShift));
     EXPECT_TRUE(Press(kKeyRight, kShiftShift));
     EXPECT_TRUE(Press(kKeyRight, kShiftShift));
-    EXPECT_EQ(editor.SelStart(), 5);
-    EXPECT_EQ(editor.SelEnd(), 5);
+    EXPECT_EQ(editor.Selection().Start(), 5);
+    EXPECT_EQ(editor.Selection().End(), 5);
 }
 
 TEST_F(KeyboardTest, ShiftKeyArmsTheExtensionOnlyAloneOrWithCtrl)
 {
     Load(100);
     EXPECT_TRUE(Press(kKeyShift, kShiftShift | kShiftCtrl));
-    EXPECT_TRUE(editor.SelectionExtension());
+    EXPECT_TRUE(editor.Selection().Extension());
     editor.SetSelectionExtension(false);
     EXPECT_FALSE(Press(kKeyShift, kShiftShift | kShiftAlt));
-    EXPECT_FALSE(editor.SelectionExtension());
+    EXPECT_FALSE(editor.Selection().Extension());
 }
 
 TEST_F(KeyboardTest, AnUnmodifiedKeyCancelsTheSelectionOnlyInOverwriteMode)

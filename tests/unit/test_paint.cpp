@@ -1,6 +1,7 @@
 // Painting, headless: what the editor draws on a recording canvas (the operations and their
 // colours, and the rasterised fills), the caret across focus changes and resizes, and the bookmark
 // icons. Every pixel position comes from the editor's own layout.
+#include "editor/Painter.h"
 #include "editor/QzHExceptions.h"
 #include "tests/support/DistinctColors.h"
 #include "tests/support/EditorBytes.h"
@@ -45,7 +46,7 @@ struct PaintFixture : EditorFixture {
     }
 
     Rect Cell(int32_t col, int32_t row) const { return editor.CellRect(col, row); }
-    int32_t W() const { return editor.CharWidth(); }
+    int32_t W() const { return editor.Layout().CharWidth(); }
 };
 
 // The last text drawn with its clip rectangle starting at the cell's top-left corner.
@@ -234,8 +235,8 @@ TEST(Paint, UnfocusedSelectionFollowsHideAndGraySelection)
         TColor gap;
     };
     const TColor inverted = kBackground ^ 0xFFFFFF;
-    const TColor grayBackground = TCustomQzHexEditor::GrayColor(inverted);
-    const TColor grayText = TCustomQzHexEditor::GrayColor(kOddColumn ^ 0xFFFFFF);
+    const TColor grayBackground = editor::Painter::GrayColor(inverted);
+    const TColor grayText = editor::Painter::GrayColor(kOddColumn ^ 0xFFFFFF);
     const Case cases[] = {
         {false, true, false, kBackground, kOddColumn, kBackground},
         {false, true, true, kBackground, kOddColumn, kBackground},
@@ -536,7 +537,7 @@ TEST(Paint, GutterAndRulerEdgesAre3DOrGridLines)
         const int32_t ruler = f.editor.RowHeight(0) + f.editor.RowHeight(1);
         const int32_t below = f.editor.ClientHeight() - 1;
         const int32_t right = f.editor.ClientWidth() - 1;
-        for (const int32_t y : {ruler, ruler + f.editor.DataRowHeight() / 2, below}) {
+        for (const int32_t y : {ruler, ruler + f.editor.Layout().RowHeight() / 2, below}) {
             EXPECT_EQ(PixelAt(canvas, gutter, y), threeD ? shadow : kBackground) << y;
             EXPECT_EQ(PixelAt(canvas, gutter - 1, y), threeD ? highlight : kGrid) << y;
         }
@@ -595,9 +596,9 @@ TEST(Paint, TheDropMarkerIsA2PixelLineInTheTextColour)
 
 TEST(PaintColors, InverseAndGray)
 {
-    EXPECT_EQ(TCustomQzHexEditor::InverseColor(Rgb(0x12, 0x34, 0x56)), Rgb(0xED, 0xCB, 0xA9));
+    EXPECT_EQ(editor::Painter::InverseColor(Rgb(0x12, 0x34, 0x56)), Rgb(0xED, 0xCB, 0xA9));
     const TColor window = platform::SystemColor(platform::kColorWindow);
-    EXPECT_EQ(TCustomQzHexEditor::InverseColor(window), platform::ColorToRGB(window) ^ 0x00FFFFFFu);
+    EXPECT_EQ(editor::Painter::InverseColor(window), platform::ColorToRGB(window) ^ 0x00FFFFFFu);
     struct Case {
         TColor color;
         uint8_t gray;
@@ -605,7 +606,7 @@ TEST(PaintColors, InverseAndGray)
     const Case cases[] = {{platform::kWhite, 255}, {platform::kBlack, 0}, {Rgb(255, 0, 0), 73},
                           {Rgb(0, 255, 0), 145},   {Rgb(0, 0, 255), 35},  {Rgb(10, 20, 30), 18}};
     for (const Case& c : cases)
-        EXPECT_EQ(TCustomQzHexEditor::GrayColor(c.color), Rgb(c.gray, c.gray, c.gray)) << c.color;
+        EXPECT_EQ(editor::Painter::GrayColor(c.color), Rgb(c.gray, c.gray, c.gray)) << c.color;
 }
 
 TEST(PaintFocus, GainingTheFocusBuildsAndPlacesTheCaret)
@@ -617,7 +618,7 @@ TEST(PaintFocus, GainingTheFocusBuildsAndPlacesTheCaret)
     const Rect cell = f.Cell(6, 3);
     const std::vector<CaretCall> expected = {
         {CaretCall::Kind::Destroy, {}},
-        {CaretCall::Kind::Create, {f.W(), f.editor.DataRowHeight() - 2}},
+        {CaretCall::Kind::Create, {f.W(), f.editor.Layout().RowHeight() - 2}},
         {CaretCall::Kind::Show, {}},
         {CaretCall::Kind::SetPos, {cell.left, cell.top}},
     };
@@ -652,7 +653,7 @@ TEST(PaintFocus, LosingTheFocusDestroysTheCaretAndEndsSelectionExtension)
     EXPECT_EQ(f.window->CaretCalls(), (std::vector<CaretCall>{{CaretCall::Kind::Hide, {}},
                                                               {CaretCall::Kind::Destroy, {}}}));
     EXPECT_FALSE(f.window->Caret());
-    EXPECT_FALSE(f.editor.SelectionExtension());
+    EXPECT_FALSE(f.editor.Selection().Extension());
     EXPECT_TRUE(f.window->Invalidations().back().wholeClient);
 }
 
@@ -711,7 +712,7 @@ TEST(PaintFocus, TheCaretsShapeFollowsCaretKind)
         ASSERT_TRUE(f.window->Caret());
         const platform::Bitmap& caret = *f.window->Caret();
         ASSERT_EQ(caret.Width(), f.W());
-        ASSERT_EQ(caret.Height(), f.editor.DataRowHeight() - 2);
+        ASSERT_EQ(caret.Height(), f.editor.Layout().RowHeight() - 2);
         const Rect white = c.white(caret.Width(), caret.Height());
         for (int32_t y = 0; y < caret.Height(); ++y)
             for (int32_t x = 0; x < caret.Width(); ++x)

@@ -119,13 +119,13 @@ TEST(Selection, ARedirectedMoveExtendsTheSelectionToWhereTheCaretLands)
     f.window->SetShiftState(platform::kShiftShift);
     f.editor.SetSelectionExtension(true);
     ASSERT_TRUE(f.editor.MoveCurrentCell(12, 3)); // byte 21
-    ASSERT_EQ(f.editor.SelStart(), 5);
-    ASSERT_EQ(f.editor.SelEnd(), 21);
+    ASSERT_EQ(f.editor.Selection().Start(), 5);
+    ASSERT_EQ(f.editor.Selection().End(), 21);
     EXPECT_FALSE(f.editor.MoveCurrentCell(20, 4)); // byte 41, beyond the data
     EXPECT_EQ(f.editor.CaretOffset(), 39);
-    EXPECT_EQ(f.editor.SelectionAnchor(), 5);
-    EXPECT_EQ(f.editor.SelStart(), 5);
-    EXPECT_EQ(f.editor.SelEnd(), 39);
+    EXPECT_EQ(f.editor.Selection().Anchor(), 5);
+    EXPECT_EQ(f.editor.Selection().Start(), 5);
+    EXPECT_EQ(f.editor.Selection().End(), 39);
 }
 
 TEST(Selection, StartEndAndLength)
@@ -134,9 +134,9 @@ TEST(Selection, StartEndAndLength)
     f.Load(8);
     f.editor.SetSelectionStart(3);
     f.editor.SetSelectionEnd(7);
-    EXPECT_EQ(f.editor.SelectionAnchor(), 3);
-    EXPECT_EQ(f.editor.SelStart(), 3);
-    EXPECT_EQ(f.editor.SelEnd(), 7);
+    EXPECT_EQ(f.editor.Selection().Anchor(), 3);
+    EXPECT_EQ(f.editor.Selection().Start(), 3);
+    EXPECT_EQ(f.editor.Selection().End(), 7);
     EXPECT_EQ(f.editor.SelectionStart(), 3);
     EXPECT_EQ(f.editor.SelectionEnd(), 7);
     EXPECT_EQ(f.editor.SelectionLength(), 5);
@@ -182,8 +182,8 @@ TEST(Selection, StoreSelectionClampsAndACaretMoveCancels)
     EditorFixture f;
     f.Load(10);
     f.editor.StoreSelection(-7, 4, 99);
-    EXPECT_EQ(f.editor.SelectionAnchor(), -1);
-    EXPECT_EQ(f.editor.SelEnd(), 9);
+    EXPECT_EQ(f.editor.Selection().Anchor(), -1);
+    EXPECT_EQ(f.editor.Selection().End(), 9);
     f.editor.SelectRange(2, 5);
     f.editor.MoveCurrentCell(6, 2);
     EXPECT_FALSE(f.editor.HasSelection()) << "a plain move cancels";
@@ -201,12 +201,12 @@ TEST(Selection, ExtensionFlagExtendsFromTheCaret)
     f.window->SetShiftState(platform::kShiftShift);
     f.editor.SetSelectionExtension(true);
     f.editor.MoveCurrentCell(6, 3); // byte 18
-    EXPECT_EQ(f.editor.SelStart(), 2);
-    EXPECT_EQ(f.editor.SelEnd(), 18);
+    EXPECT_EQ(f.editor.Selection().Start(), 2);
+    EXPECT_EQ(f.editor.Selection().End(), 18);
     f.editor.MoveCurrentCell(2, 2); // back before the anchor
-    EXPECT_EQ(f.editor.SelectionAnchor(), 2);
-    EXPECT_EQ(f.editor.SelStart(), 0);
-    EXPECT_EQ(f.editor.SelEnd(), 2);
+    EXPECT_EQ(f.editor.Selection().Anchor(), 2);
+    EXPECT_EQ(f.editor.Selection().Start(), 0);
+    EXPECT_EQ(f.editor.Selection().End(), 2);
 }
 
 TEST(Selection, SelectAllAndSeek)
@@ -214,8 +214,8 @@ TEST(Selection, SelectAllAndSeek)
     EditorFixture f;
     f.Load(30);
     f.editor.SelectAll();
-    EXPECT_EQ(f.editor.SelStart(), 0);
-    EXPECT_EQ(f.editor.SelEnd(), 29);
+    EXPECT_EQ(f.editor.Selection().Start(), 0);
+    EXPECT_EQ(f.editor.Selection().End(), 29);
     EXPECT_EQ(f.editor.CaretOffset(), 29);
 
     struct Case {

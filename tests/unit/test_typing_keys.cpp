@@ -246,7 +246,9 @@ TEST_F(KeyboardTest, AnAppendedDigitIsSelectedUntilTheCaretMovesOn)
     editor.SetInsertMode(true);
     Place({3, Cell::First});
     int32_t selectedAfterInsert = -1;
-    editor.OnChange = [&](TCustomQzHexEditor& sender) { selectedAfterInsert = sender.SelStart(); };
+    editor.OnChange = [&](TCustomQzHexEditor& sender) {
+        selectedAfterInsert = sender.Selection().Start();
+    };
     Type("5");
     EXPECT_EQ(selectedAfterInsert, 3);
     EXPECT_EQ(Bytes(), (ByteList{1, 2, 3, 0x50}));
@@ -366,8 +368,8 @@ TEST_F(KeyboardTest, CtrlASelectsEverything)
 {
     LoadBytes({1, 2, 3, 4});
     EXPECT_TRUE(Press('A', kShiftCtrl));
-    EXPECT_EQ(editor.SelStart(), 0);
-    EXPECT_EQ(editor.SelEnd(), 3);
+    EXPECT_EQ(editor.Selection().Start(), 0);
+    EXPECT_EQ(editor.Selection().End(), 3);
     EXPECT_TRUE(editor.Navigate(kShiftCtrl, 'A')) << "the extended editor's Navigate adds it";
 }
 

@@ -294,7 +294,7 @@ protected:
     void DragSelection(TQzHexEditorEx& from, TQzHexEditorEx& onto, int32_t to, WORD key = 0)
     {
         DragPlan plan;
-        plan.from = ScreenPointOn(from, from.SelStart());
+        plan.from = ScreenPointOn(from, from.Selection().Start());
         plan.to = ScreenPointOn(onto, to);
         plan.key = key;
         Drive(plan);
@@ -386,7 +386,7 @@ TEST_F(EditorDragDropOle, ADropOutsideEveryEditorChangesNothing)
     Drive(plan);
     EXPECT_EQ(EditorBytes(*left), CountingBytes(40));
     EXPECT_EQ(EditorBytes(*right), CountingBytes(40));
-    EXPECT_EQ(left->SelStart(), 4);
+    EXPECT_EQ(left->Selection().Start(), 4);
     EXPECT_FALSE(left->CanUndo());
 }
 

@@ -59,7 +59,7 @@ protected:
         TQzHMemoryStream stream;
         stream.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
         editor->LoadFromStream(stream);
-        ASSERT_GT(editor->CharWidth(), 0);
+        ASSERT_GT(editor->Layout().CharWidth(), 0);
         ::UpdateWindow(hwnd);
     }
 
@@ -104,11 +104,13 @@ TEST_F(PaintPixelsTest, TheGutterAndTheRulerHave3DEdges)
     ASSERT_NE(shadow, highlight);
     const int32_t gutter = editor->ColWidth(0);
     const int32_t ruler = editor->RowHeight(0) + editor->RowHeight(1);
-    for (const int32_t y : {ruler, ruler + editor->DataRowHeight() / 2, surface->Height() - 1}) {
+    for (const int32_t y :
+         {ruler, ruler + editor->Layout().RowHeight() / 2, surface->Height() - 1}) {
         EXPECT_EQ(surface->Pixel(gutter, y), shadow) << y;
         EXPECT_EQ(surface->Pixel(gutter - 1, y), highlight) << y;
     }
-    for (const int32_t x : {gutter - 1, gutter + 3 * editor->CharWidth(), surface->Width() - 1}) {
+    for (const int32_t x :
+         {gutter - 1, gutter + 3 * editor->Layout().CharWidth(), surface->Width() - 1}) {
         EXPECT_EQ(surface->Pixel(x, ruler - 1), shadow) << x;
         EXPECT_EQ(surface->Pixel(x, ruler - 2), highlight) << x;
     }
@@ -122,13 +124,13 @@ TEST_F(PaintPixelsTest, ASelectedCellIsInvertedAndItsGapFilled)
     const TColor inverse = kBackground ^ 0xFFFFFFu;
     // Byte 5's second digit cell is 2w wide: inside the selection its gap takes the inverse.
     const Rect inside = editor->CellRect(13, 2);
-    ASSERT_EQ(inside.Width(), 2 * editor->CharWidth());
+    ASSERT_EQ(inside.Width(), 2 * editor->Layout().CharWidth());
     EXPECT_EQ(surface->Pixel(BelowText(inside).x, BelowText(inside).y), inverse);
-    EXPECT_EQ(surface->Pixel(inside.left + editor->CharWidth(), inside.top), inverse);
+    EXPECT_EQ(surface->Pixel(inside.left + editor->Layout().CharWidth(), inside.top), inverse);
     // Byte 9 ends the selection: its gap keeps the background.
     const Rect end = editor->CellRect(21, 2);
     EXPECT_EQ(surface->Pixel(BelowText(end).x, BelowText(end).y), inverse);
-    EXPECT_EQ(surface->Pixel(end.left + editor->CharWidth(), end.top), kBackground);
+    EXPECT_EQ(surface->Pixel(end.left + editor->Layout().CharWidth(), end.top), kBackground);
     // Byte 11 is not selected.
     const Rect outside = editor->CellRect(25, 2);
     EXPECT_EQ(surface->Pixel(BelowText(outside).x, BelowText(outside).y), kBackground);
@@ -153,7 +155,7 @@ TEST_F(PaintPixelsTest, DigitsTakeTheirGroupColourAndTheCaretRowItsGutterColours
     // Bytes 0 and 1 form the first group, bytes 2 and 3 the second; each digit cell is w wide.
     const auto digit = [&](int32_t col, int32_t row) {
         const Rect cell = editor->CellRect(col, row);
-        return Rect{cell.left, cell.top, cell.left + editor->CharWidth(), cell.bottom};
+        return Rect{cell.left, cell.top, cell.left + editor->Layout().CharWidth(), cell.bottom};
     };
     for (const int32_t col : {2, 3, 4, 5}) {
         EXPECT_TRUE(Shows(*surface, digit(col, 3), odd)) << col;
@@ -185,7 +187,7 @@ TEST_F(PaintPixelsTest, AChangedByteHasTheChangedBackground)
         EXPECT_EQ(surface->Pixel(below.x, below.y), changed) << col;
     }
     const Rect second = editor->CellRect(13, 3);
-    EXPECT_EQ(surface->Pixel(second.left + editor->CharWidth(), second.top), kBackground);
+    EXPECT_EQ(surface->Pixel(second.left + editor->Layout().CharWidth(), second.top), kBackground);
     const Point unchanged = BelowText(editor->CellRect(14, 3));
     EXPECT_EQ(surface->Pixel(unchanged.x, unchanged.y), kBackground);
 }
@@ -266,8 +268,8 @@ TEST_F(PaintPixelsTest, TheCaretTakesTheShapeOfItsKind)
     Focus();
     ASSERT_TRUE(editor->MoveCurrentCell(6, 3));
     const Rect cell = editor->CellRect(6, 3);
-    const int32_t w = editor->CharWidth();
-    const int32_t h = editor->DataRowHeight() - 2;
+    const int32_t w = editor->Layout().CharWidth();
+    const int32_t h = editor->Layout().RowHeight() - 2;
     struct Case {
         TQzHCaretKind kind;
         bool insert;
@@ -333,11 +335,11 @@ TEST_F(PaintPixelsTest, ATypicalEditor)
     ASSERT_TRUE(editor->MoveCurrentCell(2 * 0x0A + 3, 4));
     editor->SelectRange(0x24, 0x3B);
     // Sized to the grid with room for the fills beyond the last column and row.
-    const int32_t w = editor->CharWidth();
+    const int32_t w = editor->Layout().CharWidth();
     const Rect bounds = editor->Bounds();
     const Rect client = editor->ClientRect();
     const int32_t width = editor->HorizontalExtents().gridBoundary + 2 * w;
-    const int32_t height = editor->VerticalExtents().gridBoundary + editor->DataRowHeight();
+    const int32_t height = editor->VerticalExtents().gridBoundary + editor->Layout().RowHeight();
     editor->SetBounds(Rect{0, 0, bounds.Width() - client.Width() + width,
                            bounds.Height() - client.Height() + height});
     ASSERT_EQ(editor->VerticalExtents().lastInView, editor->RowCount() - 1);
