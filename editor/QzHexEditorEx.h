@@ -105,8 +105,6 @@ public:
     // moves, or copies with Ctrl; other data is copied, or moved with Shift, and a file list moved
     // is a link (its names go in instead of the first file's contents).
     platform::DropEffect DropEffectFor(uint32_t keyState) const;
-    // ReadOnlyView and NoSizeChange refuse drops; otherwise FindAcceptedFormat on the drop route.
-    bool AcceptsDrop(platform::DataObject* data);
     // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
     // and one column when the point rests on an edge of the view, and returns that offset
     // (0 .. DataSize; a drop on the selection goes before it).

@@ -79,10 +79,19 @@ void DropHandler::SetRegistered(bool on)
     RevokeDropTarget(std::exchange(registeredWindow_, 0), target_);
 }
 
+bool DropHandler::Accepts(DataObject* data)
+{
+    // Neither may change: a drop would be refused or would edit what the user may only view.
+    if (editor_.ReadOnlyView() || editor_.NoSizeChange()) return false;
+    // The effect a drop makes is DropEffectFor's; this one is not used.
+    DropEffect effect = kDropEffectCopy;
+    return editor_.FindAcceptedFormat(data, DataRoute::Drop, effect);
+}
+
 DropAnswer DropHandler::DragEnter(DataObject* data, uint32_t keyState, Point client,
                                   DropEffect& effect)
 {
-    dataAccepted_ = editor_.AcceptsDrop(data);
+    dataAccepted_ = Accepts(data);
     if (!dataAccepted_) {
         effect = kDropEffectNone;
         return DropAnswer::Refused;
@@ -114,7 +123,7 @@ void DropHandler::DragLeave()
 DropAnswer DropHandler::Drop(DataObject* data, uint32_t keyState, Point client, DropEffect& effect)
 {
     DropAnswer answer = DropAnswer::Refused;
-    if (!editor_.AcceptsDrop(data)) {
+    if (!Accepts(data)) {
         effect = kDropEffectNone;
     } else {
         effect = editor_.DropEffectFor(keyState);

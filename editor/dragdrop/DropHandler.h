@@ -68,6 +68,9 @@ public:
     void DragSelection(editor::DragCheck& check);
 
 private:
+    // ReadOnlyView and NoSizeChange refuse drops; otherwise the editor's FindAcceptedFormat on the
+    // drop route.
+    bool Accepts(platform::DataObject* data);
     // Accepted data under the pointer: the effect for keyState, and the marker moved to client.
     void FollowPointer(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
     // Shows the drop marker on cell, repainting the cells concerned.

@@ -60,15 +60,6 @@ DropEffect TQzHexEditorEx::DropEffectFor(uint32_t keyState) const
                : effect;
 }
 
-bool TQzHexEditorEx::AcceptsDrop(DataObject* data)
-{
-    // Neither may change: a drop would be refused or would edit what the user may only view.
-    if (ReadOnlyView() || NoSizeChange()) return false;
-    // The effect a drop makes is DropEffectFor's; this one is not used.
-    DropEffect effect = kDropEffectCopy;
-    return FindAcceptedFormat(data, editor::DataRoute::Drop, effect);
-}
-
 int32_t TQzHexEditorEx::UpdateDropPosition(int32_t x, int32_t y)
 {
     return dropHandler_->UpdateDropPosition(x, y);
