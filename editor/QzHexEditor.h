@@ -1,8 +1,11 @@
-// TCustomQzHexEditor: the hex editor control. Its methods live in several files by concern:
-// construction, document (file and stream I/O, hex text, modified-byte map), layout, position and
-// selection, editing modes, editing operations, undo and redo, painting. The layout arithmetic
-// (editor::Layout), the selection (editor::Selection), the bookmarks (editor::BookmarkSet) and the
-// system caret (editor::Caret) are classes of their own that it holds; a editor::Painter draws it.
+// TCustomQzHexEditor: the hex editor control, the view of an editor::Document. Its methods live in
+// several files by concern: construction, document (file and stream I/O, hex text), layout,
+// position and selection, editing modes, editing operations, undo and redo, input, mouse queries,
+// painting. Its parts are classes of their own: the document, the undo history (editor::History),
+// the layout arithmetic (editor::Layout), the selection, the bookmarks (editor::BookmarkSet), the
+// system caret (editor::Caret), the editing modes (editor::EditModes) and the view options
+// (editor::ViewOptions). An editor::Painter draws it from an editor::ViewModel; the input
+// controllers of its chain read an editor::InputModel.
 #pragma once
 
 #include <array>
@@ -67,8 +70,7 @@ struct SelectionRange {
 
 // The hex editor control: a cell grid with an offset gutter (column 0), a spacer (column 1), two
 // digit cells per byte, a pane separator, one character cell per byte; a ruler (row 0), a spacer
-// (row 1) and one row per BytesPerRow bytes from row 2. Its methods live in several files by
-// concern: document (file and stream I/O, hex text), layout, position and selection.
+// (row 1) and one row per BytesPerRow bytes from row 2.
 class TCustomQzHexEditor : public platform::CellGrid {
     // Undo and Redo put back what a step kept of the view: the stored insert flag and the
     // bookmarks.
