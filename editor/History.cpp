@@ -7,6 +7,14 @@
 #include "editor/QzHexEditor.h"
 
 namespace editor {
+namespace {
+
+SelectionState StateOf(const Selection& selection)
+{
+    return {selection.Start(), selection.End(), selection.Anchor()};
+}
+
+} // namespace
 
 History::History(TCustomQzHexEditor& editor, Document& document)
     : editor_(editor), document_(document)
@@ -22,9 +30,7 @@ StepSnapshot History::Snapshot(TQzHUndoKind kind, int32_t offset, int32_t count,
     snapshot.stateFlags = CaretStateFlags();
     snapshot.caretOffset = editor_.OffsetAtCell(editor_.Col(), editor_.Row()).offset;
     snapshot.translation = editor_.Translation();
-    if (editor_.HasSelection())
-        snapshot.selection = SelectionState{editor_.Selection().Start(), editor_.Selection().End(),
-                                            editor_.Selection().Anchor()};
+    if (editor_.HasSelection()) snapshot.selection = StateOf(editor_.Selection());
     snapshot.byteModified = (kind == ukChangeByte && editor_.IsByteModified(offset)) ||
                             (kind == ukMultipleModification && editor_.IsByteModified(0));
     snapshot.bytes = copied > 0 ? editor_.DataPointer() + offset : nullptr;
@@ -125,8 +131,7 @@ std::unique_ptr<RedoStep> History::BuildRedoStep(const UndoRecord& record) const
     step->data.resize(static_cast<size_t>(dataCount));
     editor_.ReadBytes(step->data.data(), p, dataCount);
     step->bookmarks = editor_.bookmarks_.Entries();
-    step->selection = {editor_.Selection().Start(), editor_.Selection().End(),
-                       editor_.Selection().Anchor()};
+    step->selection = StateOf(editor_.Selection());
     return step;
 }
 
