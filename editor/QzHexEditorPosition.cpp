@@ -108,9 +108,7 @@ void TCustomQzHexEditor::SelectAll()
 {
     const int32_t size = DataSize();
     if (size < 1) return;
-    const platform::GridCoord last =
-        CellAtOffset(InsertMode() ? size : size - 1, layout_.IsCharPaneColumn(Col()));
-    MoveCurrentCell(last.col, last.row);
+    MoveCaretToLastPosition();
     SelectRange(0, size - 1);
 }
 
@@ -157,9 +155,8 @@ void TCustomQzHexEditor::MoveCaretToFirstHexCell()
 
 void TCustomQzHexEditor::MoveCaretToLastPosition()
 {
-    const int32_t size = DataSize();
     const platform::GridCoord last =
-        CellAtOffset(InsertMode() ? size : size - 1, layout_.IsCharPaneColumn(Col()));
+        CellAtOffset(inputModel_.LastPosition(), layout_.IsCharPaneColumn(Col()));
     MoveCurrentCell(last.col, last.row);
 }
 
