@@ -30,7 +30,8 @@ struct DropAim {
 // and columns hold no bytes: such a point aims at the nearest scrolling cell in view. The grid may
 // end short of the client area's right and bottom edges, and a point there lies outside every
 // cell: below the last row it aims at the append position (the column under the pointer keeps
-// its pane), beyond the last column at the nearest cell of its row.
+// its pane), beyond the last column at the nearest cell of its row. The aim serves the drop's
+// position and its marker only: the auto-scroll follows the cell under the pointer itself.
 DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
 {
     const AxisExtents cols = editor.HorizontalExtents();
@@ -152,11 +153,13 @@ int32_t DropHandler::UpdateDropPosition(int32_t x, int32_t y)
     // A drop on the selection goes before it.
     if (position < editor_.DataSize() && editor_.Selection().Contains(position))
         position = editor_.Selection().Start();
-    ScrollForDrop(aim.cell);
+    ScrollForDrop(editor_.MouseToCell(x, y));
     ShowDropMarker(editor_.CellAtOffset(position, at.inCharPane));
     return position;
 }
 
+// cell is the one under the pointer, (-1, -1) outside every cell: over the ruler, the gutter or
+// outside the grid a drop never scrolls; on the edge rows and columns of the data it does.
 void DropHandler::ScrollForDrop(GridCoord cell)
 {
     const int32_t top = editor_.TopRow();

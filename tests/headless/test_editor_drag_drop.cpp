@@ -342,6 +342,37 @@ TEST_F(EditorDragDropTest, TheMarkerOnAnEdgeScrollsOneRowAndOneColumnPerNotifica
     EXPECT_EQ(editor->TopRow(), 8) << "a row per notification while the pointer rests";
 }
 
+// The fixed rows (the ruler) and columns (the gutter) are never edge cells: a drop held over them
+// aims at the nearest data cell but does not scroll, while one on that data cell does.
+TEST_F(EditorDragDropTest, ADropHeldOverTheRulerOrTheGutterDoesNotScroll)
+{
+    Load(64 * 100);
+    editor->SetBytesPerRow(64);
+    editor->SetShowRuler(true);
+    struct Case {
+        const char* what;
+        GridCoord start; // (LeftCol, TopRow)
+        GridCoord cell;  // the cell pointed at
+        GridCoord scrolled;
+    };
+    const Case cases[] = {
+        {"the ruler", {2, 10}, {3, 0}, {2, 10}},
+        {"the gutter", {10, 10}, {0, 12}, {10, 10}},
+        {"the top data row", {2, 10}, {3, 10}, {2, 9}},
+        {"the left data column", {10, 10}, {10, 12}, {9, 10}},
+    };
+    for (const Case& c : cases) {
+        editor->SetLeftColClamped(c.start.col);
+        editor->SetTopRowClamped(c.start.row);
+        ASSERT_EQ((GridCoord{editor->LeftCol(), editor->TopRow()}), c.start) << c.what;
+        const Point at = PointIn(c.cell);
+        ASSERT_EQ(editor->MouseToCell(at.x, at.y), c.cell) << c.what;
+        editor->UpdateDropPosition(at.x, at.y);
+        EXPECT_TRUE(editor->DropMarkerShown()) << c.what;
+        EXPECT_EQ((GridCoord{editor->LeftCol(), editor->TopRow()}), c.scrolled) << c.what;
+    }
+}
+
 TEST_F(EditorDragDropTest, TheLastRowOfTheDataDoesNotScroll)
 {
     Load(64 * 100);
