@@ -258,6 +258,8 @@ const std::map<std::string, Statement>& StatementTable()
         {"OnDialog", OnDialogStatement},
         {"Wait", WaitStatement},
         {"ClipboardFormats", ClipboardFormatsStatement},
+        {"ClipboardSequence", ClipboardSequenceStatement},
+        {"WaitClipboardChange", WaitClipboardChangeStatement},
         {"Drag", DragStatement},
         {"DragHold", DragHoldStatement},
         {"Wheel", WheelStatement},

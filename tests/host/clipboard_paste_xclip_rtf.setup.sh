@@ -1,7 +1,5 @@
-source "$BITRA_HOST_TESTS/x11-display.sh"
+source "$BITRA_HOST_TESTS/xclip-offer.sh"
 printf '\x01\x02' >data.bin
 # Another program owns the clipboard before the host starts, offering rich text only; it serves
 # the host's requests for a while and then ends.
-timeout 20 xclip -quiet -i -selection clipboard -t text/rtf <<<'{\rtf1 Bitra}' >/dev/null 2>&1 &
-echo $! >offer.pid
-sleep 0.5
+offer_clipboard 60 text/rtf <<<'{\rtf1 Bitra}'

@@ -43,25 +43,47 @@ def offer_text(s, rng, m):
     else:
         kind, target, sign = 'rtf', 'text/rtf', '"Rich Text Format"'
         payload = ('{\\rtf1 %d}' % rng.randrange(10 ** 6)).encode('ascii')
+    take_clipboard(s, kind, payload, target, sign)
+    maybe_anchor(s, rng, m, 0.8)
+    paste(s, rng, m)
+
+
+def take_clipboard(s, kind, payload, target, sign):
+    """The outside program owns the clipboard with payload, and the model knows it."""
     s.clipboard.offer = payload
     if not offered(s, payload, target, sign) and not offered(s, payload, target, sign):
         raise SoakFailure("the clipboard did not take the outside program's %s" % kind)
     s.clipboard.offered(kind, payload)
     s.clipboard.uncertain = False
-    maybe_anchor(s, rng, m, 0.8)
-    paste(s, rng, m)
+
+
+def take_clipboard_at_start(s):
+    """The Wine session's clipboard outlives each host: an earlier host may have left anything
+    there. The soak starts from an offer of its own."""
+    take_clipboard(s, 'rtf', b'{\\rtf1 soak}', 'text/rtf', '"Rich Text Format"')
 
 
 def offered(s, payload, target, sign):
-    """xclip takes the X clipboard; true once Wine's clipboard offers its formats. On a busy
-    machine Wine may give up reading them, and then a second offer is made."""
+    """xclip takes the X clipboard; true once Wine's clipboard holds this offer: its sequence
+    number moved on from the one before the offer (an earlier offer of the same kind does not
+    count), and it offers the formats. On a busy machine Wine may give up reading them, and then
+    a second offer is made."""
+    before = sequence_number(s.run(['ClipboardSequence']))
     s.note('xclip offers %r as %s' % (payload, target or 'text'))
     s.offers.offer(payload, target)
     for _ in range(PROBES):
-        lines = s.run(['Wait 100', 'ClipboardFormats'])
+        lines = s.run(['Wait 100', 'ClipboardSequence', 'ClipboardFormats'])
+        if sequence_number(lines[:1]) == before:
+            continue
         if any(sign in line for line in lines) and not any(OWN_FORMAT in line for line in lines):
             return True
     return False
+
+
+def sequence_number(lines):
+    if not lines or not lines[0].startswith('ClipboardSequence='):
+        raise SoakFailure('ClipboardSequence printed %r' % lines)
+    return int(lines[0].split('=', 1)[1])
 
 
 def property_dialog(s, rng, m):

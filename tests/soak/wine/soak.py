@@ -81,11 +81,13 @@ def display(build):
 
 def start(s):
     """Two rectangles with an editor each; an about box first, so that from now on a window
-    nobody asked for is closed after five seconds and reported."""
+    nobody asked for is closed after five seconds and reported; and a clipboard the model
+    knows."""
     statements = ['Object %s %d %d %d %d' % ((name,) + box) for name, box in OBJECTS.items()]
     s.begin('start')
     s.run_expecting(statements, [], 'Object')
     outside_steps.about(s, None, None)
+    outside_steps.take_clipboard_at_start(s)
     for model in s.editors.values():
         document_steps.create(s, random.Random(0), model)
 
