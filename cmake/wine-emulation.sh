@@ -12,6 +12,7 @@
 #   DIR/host/usr/lib/wine/wine64     the 64-bit loader, for wineboot and the prefix's services
 # Needs, installed by scripts/install-prereqs.sh: mmdebstrap, wine and wine64, gcc.
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/wine-env.sh"
 
 log() { echo "wine-emulation: $*" >&2; }
 
@@ -51,8 +52,10 @@ extract_wine32() {
     version=$(dpkg-query -W -f='${Version}' wine64)
     log "extracting wine32:i386 $version"
     rm -rf "$ROOT"
+    local libraries
+    libraries=$(IFS=,; echo "${WINE32_I386_LIBRARIES[*]}")
     mmdebstrap -q --variant=extract --arch=i386 \
-        --include="wine32=$version,libwine=$version,libfreetype6,libfontconfig1,fontconfig-config,libx11-6,libxext6,libxrender1,libxi6,libxrandr2,libxcursor1,libxinerama1,libxcomposite1,libxfixes3,libxxf86vm1,libgnutls30" \
+        --include="wine32=$version,libwine=$version,fontconfig-config,$libraries" \
         "$CODENAME" "$ROOT" "deb $MIRROR $CODENAME main" "deb $MIRROR $CODENAME-updates main" \
         "deb $SECURITY $CODENAME-security main" >/dev/null
     # What the packages' maintainer scripts would have done: the library cache, and libwine's

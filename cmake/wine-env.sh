@@ -12,6 +12,16 @@
 # qemu-i386 with the native 64-bit wineserver, in a WoW64 prefix of the session's own.
 # BITRA_WINE32=emulated forces the emulation, to check that path on a machine that would not
 # need it.
+# The i386 libraries 32-bit Wine loads, on both roads the same: wine32:i386 needs only some of
+# them and recommends the rest, and the install runs without recommendations. The X extensions
+# change what Wine does: without XFixes it notices another program's clipboard only by polling
+# every 2 s, so a paste right after xclip's offer pastes the earlier clipboard; without XRender,
+# XInput2, RandR, Xcursor, Xinerama, Composite and XF86VidMode, fonts, input and window handling
+# differ. scripts/install-prereqs.sh installs them where 32-bit programs run natively;
+# cmake/wine-emulation.sh unpacks them with wine32 for the emulation.
+WINE32_I386_LIBRARIES=(libfreetype6 libfontconfig1 libx11-6 libxext6 libxrender1 libxi6 libxrandr2
+    libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1 libgnutls30)
+
 wine_select() {
     local here
     here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -16,7 +16,9 @@ need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
 command -v wine >/dev/null || need+=(wine)
 if [ -n "$native32" ]; then
-    dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
+    for package in wine32 "${WINE32_I386_LIBRARIES[@]}"; do
+        dpkg -s "$package:i386" >/dev/null 2>&1 || need+=("$package:i386")
+    done
 else
     [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
     command -v mmdebstrap >/dev/null || need+=(mmdebstrap)

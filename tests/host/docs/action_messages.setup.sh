@@ -6,7 +6,8 @@ printf '0102' >data.hex
 head -c 1572864 /dev/zero >big.bin
 head -c 3145728 /dev/zero | tr '\0' '0' >big.hex
 # Sparse files: no disk space, no time spent writing them. huge.bin is past every size limit;
-# large.bin and medium.bin are within them, but their buffers do not fit the address space.
+# large.bin and medium.bin are within them, but their buffers do not fit the host's 2 GiB of
+# address space (action_messages.limits).
 truncate -s 3G huge.bin
 truncate -s 2000000000 large.bin
 truncate -s 1000000000 medium.bin
