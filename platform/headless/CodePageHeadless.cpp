@@ -8,7 +8,8 @@
 // without one (box drawing, shading, most Greek and mathematical signs of 437; the accented
 // capitals, typographic signs and undefined codes of 1252) converts to '?', the default
 // character of the Windows conversions. No best-fit look-alikes are used, so the two directions
-// are exact inverses wherever neither gives '?'.
+// are exact inverses wherever neither gives '?'. ANSI to UTF-16 and the case of ANSI letters
+// follow 1252 in full.
 
 namespace {
 
@@ -53,6 +54,30 @@ constexpr THighHalf AnsiToOemHigh()
 
 constexpr THighHalf kAnsiToOemHigh = AnsiToOemHigh();
 
+// CP1252 0x80..0x9F to UTF-16; the five codes 1252 leaves undefined keep their value, as the
+// Windows conversion keeps them. From 0xA0 up, 1252 is Latin-1 and each code is its own UTF-16.
+// clang-format off
+constexpr std::array<char16_t, 32> kAnsiSignsToUtf16 = {
+    // 80: euro, (81), low quote, florin, low double quote, ellipsis, dagger, double dagger
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    // 88: circumflex, per mille, S caron, left guillemet, OE, (8D), Z caron, (8F)
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    // 90: (90), quotes ' ' " ", bullet, en dash, em dash
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    // 98: small tilde, trade mark, s caron, right guillemet, oe, (9D), z caron, Y diaeresis
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+// clang-format on
+
+constexpr uint8_t kFirstLatin1Ansi = 0xA0;
+
+// The capitals of 1252 outside A-Z and the Latin-1 block, with their small letters.
+struct CasePair {
+    uint8_t upper;
+    uint8_t lower;
+};
+constexpr CasePair kSignCasePairs[] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+
 } // namespace
 
 namespace platform {
@@ -80,6 +105,32 @@ std::string AnsiFromUtf16(std::u16string_view text)
         ansi.push_back(same ? static_cast<char>(unit) : static_cast<char>(kNoEquivalent));
     }
     return ansi;
+}
+
+std::u16string Utf16FromAnsi(std::string_view text)
+{
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (const char c : text) {
+        const auto ansi = static_cast<uint8_t>(c);
+        const bool sign = ansi >= kFirstHigh && ansi < kFirstLatin1Ansi;
+        wide.push_back(sign ? kAnsiSignsToUtf16[ansi - kFirstHigh] : char16_t{ansi});
+    }
+    return wide;
+}
+
+uint8_t FoldAnsiCase(uint8_t ch)
+{
+    // A-Z, and the Latin-1 capitals 0xC0..0xDE but the multiplication sign 0xD7: 0x20 apart.
+    constexpr uint8_t kCaseDistance = 0x20;
+    constexpr uint8_t kMultiplicationSign = 0xD7;
+    const bool ascii = ch >= 'A' && ch <= 'Z';
+    const bool latin1 = ch >= 0xC0 && ch <= 0xDE && ch != kMultiplicationSign;
+    if (ascii || latin1) return static_cast<uint8_t>(ch + kCaseDistance);
+    for (const CasePair& pair : kSignCasePairs) {
+        if (ch == pair.upper) return pair.lower;
+    }
+    return ch;
 }
 
 } // namespace platform

@@ -34,4 +34,23 @@ std::string AnsiFromUtf16(std::u16string_view text)
     return ansi;
 }
 
+std::u16string Utf16FromAnsi(std::string_view text)
+{
+    if (text.empty()) return {};
+    const int bytes = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, nullptr, 0);
+    std::u16string wide(static_cast<size_t>(units), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, reinterpret_cast<wchar_t*>(wide.data()),
+                        units);
+    return wide;
+}
+
+uint8_t FoldAnsiCase(uint8_t ch)
+{
+    // A counted buffer, unlike CharLowerA, so that byte 0 is a character like any other.
+    char buffer = static_cast<char>(ch);
+    CharLowerBuffA(&buffer, 1);
+    return static_cast<uint8_t>(buffer);
+}
+
 } // namespace platform
