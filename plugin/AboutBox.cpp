@@ -19,11 +19,11 @@ using platform::FormControlKind;
 
 enum AboutControl : int32_t { kImage1 = 3, kLabel1, kListBox1, kButton1 };
 
-// "Version 1.0.4:", an empty line, then the action table's rows with an empty line before every
+// "Version 1.1.0:", an empty line, then the action table's rows with an empty line before every
 // group header but the first.
 std::vector<std::string> AboutLines()
 {
-    std::vector<std::string> lines = {"Version 1.0.4:"};
+    std::vector<std::string> lines = {"Version 1.1.0:"};
     for (const ActionRow& row : ActionRows()) {
         if (row.number == 0) lines.emplace_back();
         lines.emplace_back(row.name);

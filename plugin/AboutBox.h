@@ -1,5 +1,5 @@
 #pragma once
-// The about box: the plug-in's emblem, name, version and its actions in their two groups.
+// The about box: the plug-in's emblem, name, version and its actions in their groups.
 
 namespace bitra {
 

@@ -13,9 +13,10 @@ namespace {
 
 // Indexed by action number; 0 has no action.
 constexpr Action kActions[] = {
-    nullptr,        BitraCreate,       BitraRemove,    BitraLoad,   BitraSave,
-    BitraConfigure, BitraGetSettings,  BitraFileToHex, BitraToFile, BitraUndo,
-    BitraRedo,      BitraFileToHexVar, BitraVarToFile,
+    nullptr,        BitraCreate,       BitraRemove,       BitraLoad,      BitraSave,
+    BitraConfigure, BitraGetSettings,  BitraFileToHex,    BitraToFile,    BitraUndo,
+    BitraRedo,      BitraFileToHexVar, BitraVarToFile,    BitraFind,      BitraReplaceAll,
+    BitraGoTo,      BitraSelect,       BitraGetSelection, BitraReadValue,
 };
 
 void ReportErrorNoThrow(const char* message) noexcept

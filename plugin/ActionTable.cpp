@@ -17,6 +17,9 @@ constexpr uint8_t kVariableThenValue[] = {N, V};
 // The two graphical actions pass eleven kinds with a count of ten, as hosts have always seen.
 constexpr uint8_t kConfigure[] = {V, V, V, V, V, V, V, V, V, V, V};
 constexpr uint8_t kGetSettings[] = {V, N, N, N, N, N, N, N, N, N, N};
+constexpr uint8_t kFourValuesThenVariable[] = {V, V, V, V, N};
+constexpr uint8_t kThreeValues[] = {V, V, V};
+constexpr uint8_t kValueThenThreeVariables[] = {V, N, N, N};
 
 // In registration order; strings and kind arrays live as long as the library.
 constexpr ActionRow kRows[] = {
@@ -53,6 +56,25 @@ constexpr ActionRow kRows[] = {
     {6, "BitraGetSettings",
      "Retrieves the settings from a Hex Editor object and stores them in specified variables.",
      kGetSettings, 10},
+    {0, "Search and Selection:", "", kGroup, 0},
+    {13, "BitraFind",
+     "Finds hex bytes or text in a Hex Editor object, selects the match and stores its offset, "
+     "or counts the matches.",
+     kFourValuesThenVariable, 5},
+    {14, "BitraReplaceAll",
+     "Replaces every match of hex bytes or text in a Hex Editor object as one undoable step and "
+     "stores the number of replacements.",
+     kFourValuesThenVariable, 5},
+    {15, "BitraGoTo", "Moves the caret of a Hex Editor object to an offset, or by a distance.",
+     kTwoValues, 2},
+    {16, "BitraSelect", "Selects a range of bytes in a Hex Editor object.", kThreeValues, 3},
+    {17, "BitraGetSelection",
+     "Stores the start, the length and the hex text of the selection of a Hex Editor object.",
+     kValueThenThreeVariables, 4},
+    {18, "BitraReadValue",
+     "Reads a number (an integer of 8 to 64 bits, or a float) at an offset of a Hex Editor object "
+     "into a variable.",
+     kFourValuesThenVariable, 5},
 };
 
 } // namespace

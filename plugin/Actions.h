@@ -1,5 +1,5 @@
 #pragma once
-// The twelve actions. Each raises on failure; the dispatch turns the error into "[LastError]".
+// The eighteen actions. Each raises on failure; the dispatch turns the error into "[LastError]".
 #include "plugin/ActionParams.h"
 
 namespace bitra {
@@ -18,5 +18,11 @@ void BitraUndo(const ActionParams& params);
 void BitraRedo(const ActionParams& params);
 void BitraFileToHexVar(const ActionParams& params);
 void BitraVarToFile(const ActionParams& params);
+void BitraFind(const ActionParams& params);
+void BitraReplaceAll(const ActionParams& params);
+void BitraGoTo(const ActionParams& params);
+void BitraSelect(const ActionParams& params);
+void BitraGetSelection(const ActionParams& params);
+void BitraReadValue(const ActionParams& params);
 
 } // namespace bitra

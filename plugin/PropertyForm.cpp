@@ -61,6 +61,13 @@ PropertyForm PropertyFormFor(int32_t action)
     case 9:
     case 10:
         return HistoryForm(action);
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+        return SearchForm(action);
     default:
         throw std::out_of_range("no action " + std::to_string(action));
     }

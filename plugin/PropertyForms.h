@@ -15,5 +15,8 @@ PropertyForm AppearanceForm(int32_t action);
 // TEditForm9: BitraFileToHex (7) and BitraToFile (8); TEditForm40: BitraFileToHexVar (11);
 // TEditForm44: BitraVarToFile (12).
 PropertyForm ConversionForm(int32_t action);
+// The search and selection forms: BitraFind (13), BitraReplaceAll (14), BitraGoTo (15),
+// BitraSelect (16), BitraGetSelection (17) and BitraReadValue (18).
+PropertyForm SearchForm(int32_t action);
 
 } // namespace bitra

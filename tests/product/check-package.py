@@ -160,7 +160,8 @@ with tempfile.TemporaryDirectory() as tmp, zipfile.ZipFile(zip_path) as zf:
 
     # The licence and the notices that the runtime libraries linked into the plug-in require.
     notices = {
-        "LICENSE.txt": ["All rights reserved", "THIRD-PARTY-NOTICES.txt"],
+        "LICENSE.txt": ["MIT License", "Permission is hereby granted, free of charge",
+                        "THIRD-PARTY-NOTICES.txt"],
         "THIRD-PARTY-NOTICES.txt": ["GCC RUNTIME LIBRARY EXCEPTION", "Version 3.1",
                                     "the mingw-w64 project", "Lucent Technologies",
                                     "winpthreads", "Lockless Inc.", "Silicon Graphics",

@@ -2,6 +2,7 @@
 # (action_messages.limits), so writing big.bin or its hex text fails part-way.
 head -c 1000 /dev/urandom >data.bin
 cp data.bin other.bin
+printf 'abcabc' >search.bin
 printf '0102' >data.hex
 head -c 1572864 /dev/zero >big.bin
 head -c 3145728 /dev/zero | tr '\0' '0' >big.hex

@@ -27,6 +27,12 @@ FORMS = {
     10: ('BitraRedo', ['Rect2'], True),
     11: ('BitraFileToHexVar', ['in.bin', '[Hex]'], True),
     12: ('BitraVarToFile', ['[Hex]', 'out.bin'], True),
+    13: ('BitraFind', ['Rect1', '4D 5A ?? 00', 'hex', 'next', '[Found]'], True),
+    14: ('BitraReplaceAll', ['Rect2', '0D 0A', 'hex', '0A', '[Count]'], True),
+    15: ('BitraGoTo', ['Rect1', '+0x10'], True),
+    16: ('BitraSelect', ['Rect2', '512', '16'], True),
+    17: ('BitraGetSelection', ['Rect1', '[Start]', '[Length]', '[Hex]'], True),
+    18: ('BitraReadValue', ['Rect2', '', 'uint32', 'le', '[Value]'], True),
 }
 
 

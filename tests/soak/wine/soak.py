@@ -25,6 +25,7 @@ import checkpoints
 import document_steps
 import editing_steps
 import outside_steps
+import search_steps
 from clipboard import Offers
 from host import Host, HostGone
 from session import OBJECTS, Session, SoakFailure
@@ -51,6 +52,7 @@ STEPS = [
     (outside_steps.property_dialog, 3),
     (outside_steps.about, 1),
     (outside_steps.offer_text, 3),
+    (search_steps.search, 4),
     (checkpoints.checkpoint, 6),
 ]
 # An editor with this many steps since its last check is checked.

@@ -1,0 +1,3 @@
+set -e
+printf 'xy-b-xy-b' | cmp - replaced.bin
+printf 'xy--xy-' | cmp - removed.bin
