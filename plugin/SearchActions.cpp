@@ -9,6 +9,7 @@
 #include "plugin/SearchSlots.h"
 #include "plugin/ValueText.h"
 
+#include "editor/HexFileConversion.h"
 #include "editor/HexText.h"
 #include "editor/SearchOperations.h"
 
@@ -18,9 +19,6 @@
 
 namespace bitra {
 namespace {
-
-// As BitraFileToHexVar: the hex text of more bytes would not fit a variable.
-constexpr int32_t kMaxVariableBytes = 1073741823;
 
 editor::ByteSearch SearchFor(const BitraEditor& editor, const std::string& pattern, SearchKind kind)
 {
@@ -44,13 +42,12 @@ editor::FindFrom FindFromDirection(FindDirection direction)
 
 std::string HexOf(const BitraEditor& editor, int32_t start, int32_t length)
 {
-    if (length > kMaxVariableBytes)
+    // As BitraFileToHexVar: the hex text of more bytes would not fit a variable.
+    if (length > kMaxVariableFileSize)
         throw std::length_error(
             "The selection is too large for a variable: the limit is 1073741823 bytes.");
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (length > 0) editor.ReadBytes(bytes.data(), start, length);
     std::string text(2 * static_cast<size_t>(length) + 1, '\0');
-    BytesToHexText(bytes.data(), length, text.data(), false);
+    if (length > 0) BytesToHexText(editor.DataPointer() + start, length, text.data(), false);
     text.pop_back();
     return text;
 }

@@ -58,22 +58,13 @@ std::vector<uint8_t> HexReplacement(const std::string& text)
     return bytes;
 }
 
-// 'c', or "with code 0x01" for a character that does not print.
-std::string CharacterName(char c)
-{
-    const auto code = static_cast<uint8_t>(c);
-    if (code >= 0x20 && code != 0x7F) return std::string("'") + c + "'";
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    return std::string("with code 0x") + kDigits[code >> 4] + kDigits[code & 0x0F];
-}
-
 std::vector<uint8_t> TypedReplacement(const std::string& text, TQzHTranslationKind translation)
 {
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t b = CharToByte(translation, static_cast<uint8_t>(text[i]));
         if (b == 0)
-            throw std::invalid_argument("The character " + CharacterName(text[i]) +
+            throw std::invalid_argument("The character " + editor::CharacterName(text[i]) +
                                         " at position " + std::to_string(i + 1) +
                                         " of the replacement stands for no byte under the "
                                         "character set \"" +

@@ -22,15 +22,6 @@ std::vector<ByteSet> NonEmpty(std::vector<ByteSet> positions)
     return positions;
 }
 
-// How a message names c after "the character": 'c', or its code when it does not print.
-std::string CharacterName(char c)
-{
-    const auto code = static_cast<uint8_t>(c);
-    if (code >= 0x20 && code != 0x7F) return std::string{'\'', c, '\''};
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    return std::string("with code 0x") + kDigits[code >> 4] + kDigits[code & 0x0F];
-}
-
 // "at position 3 of the search pattern", counted from 1.
 std::string PositionOf(size_t index)
 {
@@ -124,6 +115,14 @@ std::string CharacterSetName(TQzHTranslationKind translation)
 }
 
 } // namespace
+
+std::string CharacterName(char c)
+{
+    const auto code = static_cast<uint8_t>(c);
+    if (code >= 0x20 && code != 0x7F) return std::string{'\'', c, '\''};
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("with code 0x") + kDigits[code >> 4] + kDigits[code & 0x0F];
+}
 
 BytePattern HexPattern(std::string_view text)
 {

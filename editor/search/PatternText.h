@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "editor/Translation.h"
 #include "editor/search/BytePattern.h"
 
 namespace editor {
+
+// How a message names the character c after "the character": 'c', or "with code 0x01" when it
+// does not print.
+std::string CharacterName(char c);
 
 // Hex digit pairs of either case, one a byte, with blanks (spaces, tabs) allowed between bytes
 // but not inside one; "??" is a byte that matches any value.
