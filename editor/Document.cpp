@@ -1,212 +1,249 @@
-// editor::Document: the primitives on the bytes and the chunked transfers with progress.
+// editor::Document: the changes it owns, its history's replays and its whole-document transfers,
+// each told to its view.
 #include "editor/Document.h"
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
-#include <memory>
-
-#include "editor/QzHExceptions.h"
 
 namespace editor {
-
 namespace {
 
-constexpr int32_t kTransferChunkSize = 0xF000;
-constexpr uint8_t kNoPercentYet = 255;
-
-// done / total as a percentage rounded to the nearest integer, halves to even. In 64 bits:
-// done * 100 overflows 32 bits for transfers past 21 MB.
-uint8_t RoundedPercent(int32_t done, int32_t total)
-{
-    const int64_t scaled = static_cast<int64_t>(done) * 100;
-    const int64_t quotient = scaled / total;
-    const int64_t twiceRemainder = (scaled % total) * 2;
-    const bool roundUp = twiceRemainder > total || (twiceRemainder == total && quotient % 2 != 0);
-    return static_cast<uint8_t>(quotient + (roundUp ? 1 : 0));
-}
-
-// Copies chunks from source to dest. When one side is a memory stream with room for the chunk,
-// the other side reads into or writes from its block directly, so a file is not copied a
-// second time through a chunk buffer; otherwise the chunk goes through one reused buffer.
-class ChunkTransfer {
-public:
-    ChunkTransfer(TQzHStream& source, TQzHStream& dest)
-        : source_(source), dest_(dest), memorySource_(dynamic_cast<TQzHMemoryStream*>(&source)),
-          memoryDest_(dynamic_cast<TQzHMemoryStream*>(&dest))
-    {
-    }
-
-    void Copy(int32_t chunk)
-    {
-        if (memoryDest_ != nullptr && memoryDest_->Size() - memoryDest_->Position() >= chunk) {
-            source_.ReadBuffer(memoryDest_->Memory() + memoryDest_->Position(), chunk);
-            memoryDest_->Seek(chunk, soCurrent);
-        } else if (memorySource_ != nullptr) {
-            dest_.WriteBuffer(memorySource_->Memory() + memorySource_->Position(), chunk);
-            memorySource_->Seek(chunk, soCurrent);
-        } else {
-            if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kTransferChunkSize);
-            source_.ReadBuffer(buffer_.get(), chunk);
-            dest_.WriteBuffer(buffer_.get(), chunk);
-        }
-    }
-
-private:
-    TQzHStream& source_;
-    TQzHStream& dest_;
-    TQzHMemoryStream* memorySource_;
-    TQzHMemoryStream* memoryDest_;
-    std::unique_ptr<uint8_t[]> buffer_;
+// The undo step's count and replaced count for an edit.
+struct StepCounts {
+    int32_t count = 0;
+    int32_t replaced = 0;
 };
+
+StepCounts CountsOf(const Edit& edit)
+{
+    const auto inserted = static_cast<int32_t>(edit.inserted.size());
+    switch (edit.kind) {
+    case ukChangeByte:
+        return {1, 0};
+    case ukRemoveData:
+        return {edit.removed, 0};
+    case ukReplaceSelection:
+        return {inserted, edit.removed};
+    default:
+        return {inserted, 0};
+    }
+}
 
 } // namespace
 
-void CopyWithProgress(TQzHStream& source, TQzHStream& dest, const TransferProgress& progress)
+StepMoment Document::Moment() const
 {
-    const int32_t total = source.Size() - source.Position();
-    if (total <= 0) {
+    return StepMoment{
+        .view = view_ != nullptr ? view_->CurrentViewState() : ViewState{},
+        .modified = modified_,
+        .marks = marks_,
+    };
+}
+
+void Document::Notify(const DocumentChange& change)
+{
+    if (view_ != nullptr) view_->DocumentChanged(change);
+}
+
+bool Document::Record(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
+                      std::string_view description)
+{
+    // Inserting and appending are the only changes that empty data admits; a group step there
+    // only over steps that exist.
+    const bool admitted = Size() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer ||
+                          (kind == ukMultipleModification && count <= UndoStorage().Count());
+    if (!admitted) return false;
+    history_.Record(kind, offset, count, replacedCount, description, Moment());
+    modified_ = true;
+    return true;
+}
+
+bool Document::Apply(const Edit& edit)
+{
+    const StepCounts counts = CountsOf(edit);
+    const bool wasModified = modified_;
+    if (!Record(edit.kind, edit.offset, counts.count, counts.replaced, edit.description))
+        return false;
+    const int32_t sizeBefore = Size();
+    try {
+        ChangeBytes(edit);
+    } catch (...) {
+        // No Undo may act on a change that never happened.
+        history_.DiscardNewest();
+        modified_ = wasModified;
+        throw;
+    }
+    if (edit.kind == ukChangeByte) {
+        if (edit.marksByte) marks_.Set(edit.offset, true);
+    } else {
+        FollowWithMarks(edit.offset, true, sizeBefore);
+    }
+    DocumentChange change;
+    change.kind = edit.kind;
+    change.offset = edit.offset;
+    change.removed = edit.removed;
+    change.inserted = static_cast<int32_t>(edit.inserted.size());
+    change.plan = edit.plan;
+    Notify(change);
+    return true;
+}
+
+void Document::ChangeBytes(const Edit& edit)
+{
+    const auto size = static_cast<int32_t>(edit.inserted.size());
+    if (edit.kind == ukChangeByte) {
+        bytes_.SetByte(edit.offset, edit.inserted[0]);
         return;
     }
-    ChunkTransfer transfer(source, dest);
-    bool cancel = false;
-    uint8_t last = kNoPercentYet;
-    for (int32_t remaining = total; remaining > 0;) {
-        const bool lastChunk = remaining <= kTransferChunkSize;
-        const uint8_t percent = RoundedPercent(total - remaining, total);
-        if (percent != last || lastChunk) {
-            last = lastChunk ? 100 : percent;
-            progress(last, cancel);
-            if (cancel) {
-                throw EQzHException("Operation Cancelled");
-            }
-        }
-        const int32_t chunk = std::min(remaining, kTransferChunkSize);
-        transfer.Copy(chunk);
-        remaining -= chunk;
+    // The new bytes go in behind the old ones before those are removed, so that running out of
+    // memory leaves the data as it was.
+    bytes_.InsertBytes(edit.inserted.data(), size, edit.offset + edit.removed);
+    if (edit.removed > 0) bytes_.RemoveBytes(edit.offset, edit.offset + edit.removed);
+}
+
+void Document::FollowWithMarks(int32_t offset, bool cutAtOffset, int32_t sizeBefore)
+{
+    if (cutAtOffset) marks_.TruncateTo(offset);
+    if (Size() == sizeBefore) return;
+    // Bytes inserted into empty data start a new map; no mark lies beyond the data.
+    if (sizeBefore == 0) marks_.Clear();
+    marks_.TruncateTo(Size());
+}
+
+void Document::Undo()
+{
+    const UndoOutcome outcome = history_.Undo(Moment());
+    if (outcome.replay) {
+        Replayed(*outcome.replay, DocumentChange::Cause::Undo);
+    } else if (outcome.groupCount > 0) {
+        UndoGroup(outcome.groupCount);
     }
 }
 
-uint8_t Document::GetByte(int32_t offset) const
+void Document::UndoGroup(int32_t count)
 {
-    CheckRange(offset, 1);
-    return buffer_.Memory()[offset];
+    for (int32_t i = 0; i < count && history_.CanUndo(); ++i) Undo();
+    // A group is undone whole and cannot be redone.
+    history_.ClearRedo();
+}
+
+void Document::Redo()
+{
+    const std::optional<Replay> replay = history_.Redo();
+    if (replay) Replayed(*replay, DocumentChange::Cause::Redo);
+}
+
+void Document::Replayed(const Replay& replay, DocumentChange::Cause cause)
+{
+    const int32_t sizeBefore = Size() - replay.inserted + replay.removed;
+    FollowWithMarks(replay.offset, replay.cutsMarks, sizeBefore);
+    modified_ = replay.modified;
+    DocumentChange change;
+    change.cause = cause;
+    change.kind = replay.kind;
+    change.offset = replay.offset;
+    change.removed = replay.removed;
+    change.inserted = replay.inserted;
+    change.restored = &replay.view;
+    change.byteMark = replay.byteMark;
+    Notify(change);
+}
+
+void Document::NotifyPrimitive(TQzHUndoKind shape, int32_t offset, int32_t removed,
+                               int32_t inserted, CaretPlan plan)
+{
+    DocumentChange change;
+    change.cause = DocumentChange::Cause::Primitive;
+    change.kind = shape;
+    change.offset = offset;
+    change.removed = removed;
+    change.inserted = inserted;
+    change.plan = plan;
+    Notify(change);
 }
 
 void Document::SetByte(int32_t offset, uint8_t value)
 {
-    CheckRange(offset, 1);
-    buffer_.Memory()[offset] = value;
-}
-
-void Document::ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
-{
-    if (count > 0) std::memcpy(dest, buffer_.Memory() + offset, static_cast<size_t>(count));
+    bytes_.SetByte(offset, value);
+    NotifyPrimitive(ukChangeByte, offset, 1, 1);
 }
 
 void Document::WriteBytes(const uint8_t* source, int32_t offset, int32_t count)
 {
-    if (count > 0) std::memcpy(buffer_.Memory() + offset, source, static_cast<size_t>(count));
+    bytes_.WriteBytes(source, offset, count);
+    NotifyPrimitive(ukChangeByte, offset, count, count);
 }
 
 void Document::MoveBytes(int32_t from, int32_t to, int32_t count)
 {
-    if (count > 0) {
-        uint8_t* const data = buffer_.Memory();
-        std::memmove(data + to, data + from, static_cast<size_t>(count));
-    }
+    bytes_.MoveBytes(from, to, count);
+    NotifyPrimitive(ukChangeByte, std::min(from, to), count, count);
 }
 
-void Document::OpenGap(int32_t offset, int32_t size)
+void Document::InsertBytes(const uint8_t* bytes, int32_t size, int32_t offset)
 {
-    const int32_t old = Size();
-    if (static_cast<int64_t>(old) + size > std::numeric_limits<int32_t>::max())
-        throw EStreamTooLarge();
-    if (old == 0) {
-        buffer_.SetPosition(0);
-        modifiedBytes_.Clear();
-    }
-    buffer_.SetSize(old + size);
-    if (offset < old) MoveBytes(offset, offset + size, old - offset);
+    const int32_t sizeBefore = Size();
+    bytes_.InsertBytes(bytes, size, offset);
+    FollowWithMarks(offset, false, sizeBefore);
+    NotifyPrimitive(ukInsertBuffer, offset, 0, size);
 }
 
-void Document::InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset)
+void Document::RemoveBytes(int32_t start, int32_t end, CaretPlan plan)
 {
-    OpenGap(offset, size);
-    WriteBytes(buffer, offset, size);
+    const int32_t sizeBefore = Size();
+    bytes_.RemoveBytes(start, end);
+    FollowWithMarks(start, false, sizeBefore);
+    NotifyPrimitive(ukRemoveData, start, sizeBefore - Size(), 0, plan);
 }
 
-void Document::InsertRecordedBytes(const uint8_t* buffer, int32_t size, int32_t offset,
-                                   bool wasModified)
+void Document::MarkByte(int32_t offset, bool value, bool clearFirst)
 {
-    try {
-        InsertBytes(buffer, size, offset);
-    } catch (...) {
-        undoStorage_.DiscardNewest();
-        modified_ = wasModified;
-        throw;
-    }
-}
-
-void Document::RemoveBytes(int32_t start, int32_t end)
-{
-    const int32_t size = Size();
-    end = std::clamp(end, 0, size);
-    start = std::clamp(start, 0, end);
-    if (end < size) MoveBytes(end, start, size - end);
-    buffer_.SetSize(size - (end - start));
-}
-
-void Document::Truncate(int32_t size)
-{
-    buffer_.SetSize(size);
-}
-
-void Document::CheckRange(int32_t offset, int32_t count) const
-{
-    if (offset < 0 || count < 0 || static_cast<int64_t>(offset) + count > Size())
-        throw EQzHException("Invalid memory index");
-}
-
-void Document::CheckInsertion(const uint8_t* buffer, int32_t size, int32_t offset) const
-{
-    if (size < 0 || (size > 0 && buffer == nullptr)) throw EQzHException("Invalid memory index");
-    CheckRange(offset, 0);
+    if (clearFirst) marks_.Clear();
+    marks_.Set(offset, value);
 }
 
 void Document::Load(TQzHStream& stream, const TransferProgress& progress)
 {
-    buffer_.Clear();
-    stream.SetPosition(0);
-    buffer_.SetSize(stream.Size());
-    buffer_.SetPosition(0);
-    CopyWithProgress(stream, buffer_, progress);
-    buffer_.SetPosition(0);
-}
-
-void Document::Save(TQzHStream& stream, const TransferProgress& progress)
-{
-    buffer_.SetPosition(0);
-    stream.SetSize(Size());
-    stream.SetPosition(0);
-    CopyWithProgress(buffer_, stream, progress);
+    try {
+        bytes_.Load(stream, progress);
+    } catch (...) {
+        modified_ = false;
+        Reset();
+        throw;
+    }
+    modified_ = false;
+    Reset();
 }
 
 void Document::Clear()
 {
-    buffer_.Clear();
-    modifiedBytes_.Clear();
-    undoStorage_.Reset(false);
+    bytes_.Clear();
+    Reset();
+}
+
+void Document::New(std::string name)
+{
+    fileName_ = std::move(name);
+    modified_ = false;
+    readOnly_ = true;
+    Clear();
+}
+
+void Document::Reset()
+{
+    history_.Clear();
+    marks_.Clear();
+    DocumentChange change;
+    change.cause = DocumentChange::Cause::Reset;
+    Notify(change);
 }
 
 void Document::MarkSavedAs(std::string name)
 {
-    modifiedBytes_.Clear();
+    marks_.Clear();
     modified_ = false;
     readOnly_ = false;
     fileName_ = std::move(name);
-    buffer_.SetPosition(0);
-    undoStorage_.Reset(false);
+    history_.Clear();
 }
 
 } // namespace editor

@@ -153,7 +153,7 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
         data[0] = static_cast<uint8_t>(text.size());
         std::copy(text.begin(), text.end(), data + 1);
     } else if (copyCount > 0) {
-        std::memcpy(data, snapshot.bytes, static_cast<size_t>(copyCount));
+        snapshot.copyBytes(data, copyCount);
     }
     if (snapshot.selection) {
         uint8_t* const block = data + dataSize;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,9 +104,9 @@ struct StepSnapshot {
     // The byte at the step's offset (kind 0), or byte 0 (kind 8), is marked in the modified-byte
     // map.
     bool byteModified = false;
-    // The CopiedCount bytes from the step's offset, which the step removes or replaces; may be
-    // null when that count is 0. Read only during AddStep.
-    const uint8_t* bytes = nullptr;
+    // Copies the CopiedCount bytes from the step's offset, which the step removes or replaces,
+    // to dest; may be empty when that count is 0. Called only during AddStep.
+    std::function<void(uint8_t* dest, int32_t count)> copyBytes;
     editor::Bookmarks bookmarks{};
     // The editor's MaxUndo: 0 or less means no bound.
     int32_t maxUndo = 0;

@@ -23,6 +23,7 @@ TCustomQzHexEditor::TCustomQzHexEditor()
     SetDefaultColWidth(0);
     SetDefaultRowHeight(0);
     InstallInput();
+    document_.SetView(this);
 }
 
 // The window goes first, while every part its last messages may reach still exists.

@@ -20,8 +20,8 @@
 #include "editor/BookmarkSet.h"
 #include "editor/Caret.h"
 #include "editor/Document.h"
+#include "editor/DocumentChange.h"
 #include "editor/EditModes.h"
-#include "editor/History.h"
 #include "editor/Layout.h"
 #include "editor/OffsetFormat.h"
 #include "editor/QzHColors.h"
@@ -71,11 +71,7 @@ struct SelectionRange {
 // The hex editor control: a cell grid with an offset gutter (column 0), a spacer (column 1), two
 // digit cells per byte, a pane separator, one character cell per byte; a ruler (row 0), a spacer
 // (row 1) and one row per BytesPerRow bytes from row 2.
-class TCustomQzHexEditor : public platform::CellGrid {
-    // Undo and Redo put back what a step kept of the view: the stored insert flag and the
-    // bookmarks.
-    friend class editor::History;
-
+class TCustomQzHexEditor : public platform::CellGrid, private editor::DocumentView {
 public:
     // The FileName of an editor whose document has not been started yet.
     static constexpr const char* kNoDocumentName = editor::Document::kNoName;
@@ -107,7 +103,6 @@ public:
     // Modified and (there is data, or a file named FileName exists).
     bool HasUnsavedChanges() const;
     // The first data byte; null when DataSize is 0. Valid until the next change of the data.
-    uint8_t* DataPointer() { return document_.Data(); }
     const uint8_t* DataPointer() const { return document_.Data(); }
 
     // Modified-byte map. IsByteModified is false for every byte while InsertMode is on;
@@ -242,13 +237,15 @@ public:
     void PlaceCaretOnItsCell() { caret_.PlaceOnCell(Col(), Row()); }
 
     // ---- Editing operations.
-    // The undoable operations first ask PrepareChange; a refused change leaves everything as it
-    // was and fires nothing. They do not look at ReadOnlyView: their callers do. A buffer passed
-    // in must not point into this editor's data.
+    // Each applies the editor's checks (NoSizeChange, the selection), then hands the change to the
+    // document, which checks it again, records it, makes it and tells the editor; a refused
+    // change leaves everything as it was and fires nothing. They do not look at ReadOnlyView:
+    // their callers do. A buffer passed in must not point into this editor's data.
 
-    // Applies the guards (empty data admits only kinds 2 and 4, and a group over existing steps;
-    // NoSizeChange refuses every change of DataSize), then records the step and sets Modified.
-    // True when the change may go ahead.
+    // For a change its caller makes itself through the primitives: applies the guards (empty data
+    // admits only kinds 2 and 4, and a group over existing steps; NoSizeChange refuses every
+    // change of DataSize), then records the step and sets Modified. True when the change may go
+    // ahead.
     bool PrepareChange(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t replacedCount,
                        std::string_view description = {});
     // Sets the byte at offset (in grid row row) to newValue, marking it in overwrite mode.
@@ -290,24 +287,30 @@ public:
     }
     // Growing past 2147483647 bytes, or out of memory, raises std::bad_alloc before anything
     // changes.
-    void InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset);
-    void AppendBytes(const uint8_t* buffer, int32_t size);
+    void InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset)
+    {
+        document_.InsertBytes(buffer, size, offset);
+    }
+    void AppendBytes(const uint8_t* buffer, int32_t size) { InsertBytes(buffer, size, DataSize()); }
     // Removes start .. end - 1 (cut to the data) and places the caret from cell (col, row): on the
     // first cell of its pane when the data is now empty, on the last position when that cell lies
     // beyond the data, else on the cell itself; col -1 leaves it alone unless the data is empty.
-    void RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row);
+    void RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row)
+    {
+        document_.RemoveBytes(start, end, editor::CaretPlan{col, row});
+    }
     // The selection, or the caret's byte. Cuts the modified-byte map at the range's start.
     editor::SelectionRange GetSelectionRange();
 
     // ---- Undo and redo.
     // Reverts the newest step (a group step with all its steps); Redo applies the step undone last
     // again. Both fire Changed when they change something.
-    void Undo();
-    void Redo();
+    void Undo() { document_.Undo(); }
+    void Redo() { document_.Redo(); }
     // Drops the undo history and the redo step.
-    void ClearUndo();
-    bool CanUndo() const;
-    bool CanRedo() const;
+    void ClearUndo() { document_.ClearUndo(); }
+    bool CanUndo() const { return document_.CanUndo(); }
+    bool CanRedo() const { return document_.CanRedo(); }
     const std::string& UndoDescription() const { return document_.UndoStorage().UndoDescription(); }
     const std::string& RedoDescription() const { return document_.UndoStorage().RedoDescription(); }
     // The bound, in bytes, of the undo history; 0 or less: none. Older steps are dropped to keep
@@ -427,15 +430,33 @@ private:
     void SaveTo(TQzHStream& stream, const std::string& fileName);
     // Writing AsHex: the decoded bytes replace the whole data.
     void ReplaceAllWith(const uint8_t* bytes, int32_t count);
-    // The document state after a load, also after a failed one.
-    void FinishLoad();
+
+    // ---- The one reaction to the document's changes (editor::DocumentView).
+    void DocumentChanged(const editor::DocumentChange& change) override;
+    editor::ViewState CurrentViewState() const override;
+    // A loaded or new document: the rows for its size, no selection, the caret on the first cell.
+    void ShowNewDocument();
+    void ShowPrimitiveChange(const editor::DocumentChange& change);
+    void ShowEdit(const editor::DocumentChange& change);
+    void ShowReplay(const editor::DocumentChange& change);
+    // After bytes went: the caret placed from cell (RemoveRange's rules), the rows, no selection,
+    // a repaint.
+    void ShowRemoval(platform::GridCoord cell);
+    // The bookmarks behind an edit move with its bytes; none is left beyond the data.
+    void MoveBookmarksWith(const editor::DocumentChange& change);
+    // The state an undo step kept, put back; then the byte's mark and the repaint.
+    void RestoreView(const editor::DocumentChange& change);
+    void MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset);
+    // The byte's two digit cells and its character cell in grid row row.
+    void RepaintByte(int32_t offset, int32_t row);
+    // NoSizeChange refuses a change of kind that changes DataSize.
+    bool SizeChangeAllowed(TQzHUndoKind kind, int32_t count, int32_t replacedCount) const;
+    // GetSelectionRange without cutting the marks.
+    editor::SelectionRange SelectedRange() const;
 
     void MoveCaretToFirstHexCell();
     // The last position of the current pane: DataSize in insert mode, else DataSize - 1.
     void MoveCaretToLastPosition();
-    // After the data shrank: a bookmark inside the removed bytes that now lies beyond the data
-    // (past the append position) is cleared.
-    void ClearBookmarksBeyondData();
     // The rules of SelectCell once the data is not empty; false refuses the move.
     bool AcceptCaretMove(int32_t col, int32_t row);
     // Repaints the cells that show where the caret is: its twin cell, its gutter cell and,
@@ -446,7 +467,6 @@ private:
     void InvalidateSelectionChange(int32_t oldStart, int32_t oldEnd);
 
     editor::Document document_;
-    editor::History history_{*this, document_};
     std::vector<platform::CursorId> waitCursors_;
 
     editor::Layout layout_;

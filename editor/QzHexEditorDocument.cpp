@@ -45,11 +45,7 @@ bool TCustomQzHexEditor::IsByteModified(int32_t offset) const
 
 void TCustomQzHexEditor::SetByteModified(int32_t offset, bool value)
 {
-    ModifiedByteMap& marks = document_.ModifiedBytes();
-    if (InsertMode()) {
-        marks.Clear();
-    }
-    marks.Set(offset, value);
+    document_.MarkByte(offset, value, InsertMode());
 }
 
 bool CheckFileAccess(const std::string& fileName, bool& readOnly)
@@ -93,13 +89,8 @@ void TCustomQzHexEditor::LoadFromStream(TQzHStream& stream)
 void TCustomQzHexEditor::LoadFrom(TQzHStream& stream, const std::string& fileName)
 {
     WaitCursorScope waitCursor(*this);
-    try {
-        document_.Load(stream, ProgressFor(pkLoad, fileName));
-    } catch (...) {
-        FinishLoad();
-        throw;
-    }
-    FinishLoad();
+    // Also after a failed load, the document tells a new document.
+    document_.Load(stream, ProgressFor(pkLoad, fileName));
 }
 
 editor::TransferProgress TCustomQzHexEditor::ProgressFor(TQzHProgressKind kind,
@@ -109,18 +100,6 @@ editor::TransferProgress TCustomQzHexEditor::ProgressFor(TQzHProgressKind kind,
     return [this, kind, name = std::move(fileName)](uint8_t percent, bool& cancel) {
         if (OnLoadSaveProgress) OnLoadSaveProgress(*this, kind, name, percent, cancel);
     };
-}
-
-void TCustomQzHexEditor::FinishLoad()
-{
-    ClearUndo();
-    document_.ModifiedBytes().Clear();
-    RecalcGrid();
-    document_.SetModified(false);
-    // Also clears the selection-extension flag. A move into empty data cancels nothing itself.
-    CancelSelection(false);
-    MoveCaretToFirstHexCell();
-    Changed();
 }
 
 void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurrent)
@@ -160,15 +139,7 @@ void TCustomQzHexEditor::SaveTo(TQzHStream& stream, const std::string& fileName)
 
 void TCustomQzHexEditor::NewDocument(const std::string& title)
 {
-    std::string name = title.empty() ? "Untitled" : title;
-    document_.Clear();
-    document_.SetFileName(std::move(name));
-    CancelSelection(false);
-    RecalcGrid();
-    document_.SetModified(false);
-    document_.SetReadOnly(true);
-    MoveCaretToFirstHexCell();
-    Changed();
+    document_.New(title.empty() ? "Untitled" : title);
 }
 
 std::string TCustomQzHexEditor::AsHex() const

@@ -1,6 +1,7 @@
-// TCustomQzHexEditor: the editing operations, which apply the guards and record an undo step
-// before they change the data, and the primitives beneath them, which record nothing.
+// TCustomQzHexEditor: the editing operations, which apply the editor's checks and hand each change
+// to the document, and the one reaction to every change the document reports.
 #include <algorithm>
+#include <span>
 
 #include "editor/QzHexEditor.h"
 
@@ -22,41 +23,45 @@ bool ChangesSize(TQzHUndoKind kind, int32_t count, int32_t replacedCount)
     }
 }
 
+editor::CaretPlan PlanOf(platform::GridCoord cell)
+{
+    return {cell.col, cell.row};
+}
+
+std::span<const uint8_t> BytesOf(const uint8_t* buffer, int32_t size)
+{
+    return size > 0 ? std::span(buffer, static_cast<size_t>(size)) : std::span<const uint8_t>();
+}
+
 } // namespace
+
+bool TCustomQzHexEditor::SizeChangeAllowed(TQzHUndoKind kind, int32_t count,
+                                           int32_t replacedCount) const
+{
+    return !modes_.noSizeChange || !ChangesSize(kind, count, replacedCount);
+}
 
 bool TCustomQzHexEditor::PrepareChange(TQzHUndoKind kind, int32_t offset, int32_t count,
                                        int32_t replacedCount, std::string_view description)
 {
-    // Inserting and appending are the only changes that empty data admits.
-    bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
-    if (allowed && modes_.noSizeChange && ChangesSize(kind, count, replacedCount)) allowed = false;
-    // On empty data a group step is admitted only over steps that exist.
-    if (!allowed && kind == ukMultipleModification)
-        allowed = count <= document_.UndoStorage().Count();
-    if (!allowed) return false;
-    document_.UndoStorage().AddStep(kind, offset, count, replacedCount, description,
-                                    history_.Snapshot(kind, offset, count, replacedCount));
-    // The bookmarks behind a removed range move down with it; the other kinds' operations move
-    // theirs themselves.
+    if (!SizeChangeAllowed(kind, count, replacedCount) ||
+        !document_.Record(kind, offset, count, replacedCount, description))
+        return false;
+    // The bookmarks behind a removed range move down with it; the caller's primitives move no
+    // bookmark.
     if (kind == ukRemoveData) AdjustBookmarks(offset + count, -count);
-    document_.SetModified(true);
     return true;
 }
 
 void TCustomQzHexEditor::ChangeByte(uint8_t oldValue, uint8_t newValue, int32_t offset, int32_t row,
                                     std::string_view description)
 {
-    if (oldValue == newValue || !PrepareChange(ukChangeByte, offset, 1, 0, description)) return;
-    SetByte(offset, newValue);
-    if (!InsertMode()) document_.ModifiedBytes().Set(offset, true);
-    const int32_t inRow = offset % BytesPerRow();
-    InvalidateCell(2 * inRow + 2, row);
-    InvalidateCell(2 * inRow + 3, row);
-    InvalidateCell(layout_.FirstCharColumn() + inRow, row);
-    Changed();
+    if (oldValue == newValue) return;
+    document_.Apply({ukChangeByte, offset, 1, std::span(&newValue, 1), description,
+                     editor::CaretPlan{-1, row}, !InsertMode()});
 }
 
-editor::SelectionRange TCustomQzHexEditor::GetSelectionRange()
+editor::SelectionRange TCustomQzHexEditor::SelectedRange() const
 {
     editor::SelectionRange range;
     if (HasSelection()) {
@@ -68,7 +73,13 @@ editor::SelectionRange TCustomQzHexEditor::GetSelectionRange()
         range.end = range.start + 1;
         range.cell = CurrentCell();
     }
-    document_.ModifiedBytes().TruncateTo(range.start);
+    return range;
+}
+
+editor::SelectionRange TCustomQzHexEditor::GetSelectionRange()
+{
+    const editor::SelectionRange range = SelectedRange();
+    document_.CutMarks(range.start);
     return range;
 }
 
@@ -82,53 +93,31 @@ void TCustomQzHexEditor::DeleteSelection(std::string_view description)
         range.start = size - 1;
         range.end = size;
     }
-    if (!PrepareChange(ukRemoveData, range.start, range.end - range.start, 0, description)) return;
-    RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
-    ClearBookmarksBeyondData();
-    Changed();
+    const int32_t count = range.end - range.start;
+    if (!SizeChangeAllowed(ukRemoveData, count, 0)) return;
+    document_.Apply({ukRemoveData, range.start, count, {}, description, PlanOf(range.cell)});
 }
 
 void TCustomQzHexEditor::InsertBuffer(const uint8_t* buffer, int32_t size, int32_t offset,
                                       std::string_view description)
 {
     document_.CheckInsertion(buffer, size, offset);
-    const bool wasModified = Modified();
-    if (!PrepareChange(ukInsertBuffer, offset, size, 0, description)) return;
-    document_.InsertRecordedBytes(buffer, size, offset, wasModified);
-    RecalcGrid();
-    AdjustBookmarks(offset, size);
-    document_.ModifiedBytes().TruncateTo(offset);
-    if (Enabled() && size > 0) {
-        const int32_t last = offset + size - 1;
-        const platform::GridCoord cell = CellAtOffset(last, InCharPane());
-        MoveCurrentCell(cell.col, cell.row);
-        StoreSelection(offset, offset, last);
-        Invalidate();
-    }
-    Changed();
+    if (!SizeChangeAllowed(ukInsertBuffer, size, 0)) return;
+    document_.Apply(
+        {ukInsertBuffer, offset, 0, BytesOf(buffer, size), description, PlanOf(CurrentCell())});
 }
 
 void TCustomQzHexEditor::AppendBuffer(const uint8_t* buffer, int32_t size,
                                       std::string_view description)
 {
-    if (buffer == nullptr || size <= 0) return;
-    const int32_t old = DataSize();
-    const bool wasModified = Modified();
-    if (!PrepareChange(ukAppendBuffer, old, size, 0, description)) return;
-    document_.ModifiedBytes().TruncateTo(old);
-    document_.InsertRecordedBytes(buffer, size, old, wasModified);
-    RecalcGrid();
-    const platform::GridCoord cell = CellAtOffset(old, InCharPane());
-    MoveCurrentCell(cell.col, cell.row);
-    StoreSelection(old, old, old + size - 1);
-    Invalidate();
-    Changed();
+    if (buffer == nullptr || size <= 0 || !SizeChangeAllowed(ukAppendBuffer, size, 0)) return;
+    document_.Apply(
+        {ukAppendBuffer, DataSize(), 0, BytesOf(buffer, size), description, PlanOf(CurrentCell())});
 }
 
 void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
                                           std::string_view description)
 {
-    const bool inCharPane = InCharPane();
     if (!HasSelection()) {
         InsertBuffer(buffer, size, SelectionStart(), description);
         return;
@@ -136,25 +125,10 @@ void TCustomQzHexEditor::ReplaceSelection(const uint8_t* buffer, int32_t size,
     document_.CheckInsertion(buffer, size, selection_.Start());
     if (modes_.noSizeChange) FitSelectionToSize(size);
     const int32_t replaced = SelectionLength();
-    const bool wasModified = Modified();
-    if (!PrepareChange(ukReplaceSelection, selection_.Start(), size, replaced, description)) return;
-    const editor::SelectionRange range = GetSelectionRange();
-    // The new bytes go in behind the old ones before those are removed, so that running out of
-    // memory leaves the data as it was.
-    document_.InsertRecordedBytes(buffer, size, range.end, wasModified);
-    RecalcGrid();
-    RemoveRange(range.start, range.end, range.cell.col, range.cell.row);
-    AdjustBookmarks(range.start + replaced, size - replaced);
-    ClearBookmarksBeyondData();
-    document_.ModifiedBytes().TruncateTo(range.start);
-    if (size > 0) {
-        const int32_t last = range.start + size - 1;
-        const platform::GridCoord cell = CellAtOffset(last, inCharPane);
-        MoveCurrentCell(cell.col, cell.row);
-        StoreSelection(last, range.start, last);
-    }
-    Invalidate();
-    Changed();
+    if (!SizeChangeAllowed(ukReplaceSelection, size, replaced)) return;
+    const editor::SelectionRange range = SelectedRange();
+    document_.Apply({ukReplaceSelection, range.start, replaced, BytesOf(buffer, size), description,
+                     PlanOf(range.cell)});
 }
 
 void TCustomQzHexEditor::FitSelectionToSize(int32_t& size)
@@ -174,24 +148,195 @@ bool TCustomQzHexEditor::GroupUndoSteps(int32_t count, std::string_view descript
     return PrepareChange(ukMultipleModification, 0, count, 0, description);
 }
 
-void TCustomQzHexEditor::InsertBytes(const uint8_t* buffer, int32_t size, int32_t offset)
+// ---- The reaction to the document's changes.
+
+void TCustomQzHexEditor::DocumentChanged(const editor::DocumentChange& change)
 {
-    document_.InsertBytes(buffer, size, offset);
+    using Cause = editor::DocumentChange::Cause;
+    switch (change.cause) {
+    case Cause::Reset:
+        ShowNewDocument();
+        break;
+    case Cause::Primitive:
+        // A primitive fires nothing.
+        ShowPrimitiveChange(change);
+        return;
+    case Cause::Edit:
+        ShowEdit(change);
+        break;
+    case Cause::Undo:
+    case Cause::Redo:
+        ShowReplay(change);
+        RestoreView(change);
+        break;
+    }
+    Changed();
+}
+
+editor::ViewState TCustomQzHexEditor::CurrentViewState() const
+{
+    editor::ViewState state;
+    const editor::CellOffset cell = OffsetAtCell(Col(), Row());
+    // The column, not InCharPane: on empty data the caret may still stand in the character pane.
+    if (cell.inCharPane)
+        state.caretFlags |= kUndoCharPane;
+    else if (Col() != CellAtOffset(cell.offset, false).col)
+        state.caretFlags |= kUndoSecondDigit;
+    if (modes_.insert) state.caretFlags |= kUndoInsertMode;
+    state.caretOffset = cell.offset;
+    state.translation = Translation();
+    state.selection =
+        editor::SelectionState{selection_.Start(), selection_.End(), selection_.Anchor()};
+    state.bookmarks = bookmarks_.Entries();
+    state.inserting = InsertMode();
+    return state;
+}
+
+void TCustomQzHexEditor::ShowNewDocument()
+{
     RecalcGrid();
+    // Also clears the selection-extension flag. A move into empty data cancels nothing itself.
+    CancelSelection(false);
+    MoveCaretToFirstHexCell();
 }
 
-void TCustomQzHexEditor::AppendBytes(const uint8_t* buffer, int32_t size)
+void TCustomQzHexEditor::ShowPrimitiveChange(const editor::DocumentChange& change)
 {
-    InsertBytes(buffer, size, DataSize());
+    if (change.kind == ukRemoveData)
+        ShowRemoval({change.plan.col, change.plan.row});
+    else if (change.kind == ukInsertBuffer)
+        RecalcGrid();
 }
 
-void TCustomQzHexEditor::RemoveRange(int32_t start, int32_t end, int32_t col, int32_t row)
+void TCustomQzHexEditor::ShowEdit(const editor::DocumentChange& change)
 {
-    document_.RemoveBytes(start, end);
-    PlaceCaretAfterRemoval(col, row);
+    const int32_t first = change.offset, last = change.offset + change.inserted - 1;
+    // The pane the operation acted in: its cell's, whatever the caret's pane is now.
+    const bool inCharPane = layout_.IsCharPaneColumn(change.plan.col);
+    switch (change.kind) {
+    case ukChangeByte:
+        RepaintByte(change.offset, change.plan.row);
+        return;
+    case ukRemoveData:
+        ShowRemoval({change.plan.col, change.plan.row});
+        break;
+    case ukInsertBuffer:
+        RecalcGrid();
+        // The new bytes end selected, the caret on the last.
+        if (Enabled() && change.inserted > 0) {
+            const platform::GridCoord cell = CellAtOffset(last, inCharPane);
+            MoveCurrentCell(cell.col, cell.row);
+            StoreSelection(first, first, last);
+            Invalidate();
+        }
+        break;
+    case ukAppendBuffer: {
+        RecalcGrid();
+        // The appended bytes end selected, the caret on the first.
+        const platform::GridCoord cell = CellAtOffset(first, inCharPane);
+        MoveCurrentCell(cell.col, cell.row);
+        StoreSelection(first, first, last);
+        Invalidate();
+        break;
+    }
+    case ukReplaceSelection:
+        RecalcGrid();
+        ShowRemoval({change.plan.col, change.plan.row});
+        // The new bytes end selected, anchored at the last, which the caret is on.
+        if (change.inserted > 0) {
+            const platform::GridCoord cell = CellAtOffset(last, inCharPane);
+            MoveCurrentCell(cell.col, cell.row);
+            StoreSelection(last, first, last);
+        }
+        Invalidate();
+        break;
+    default:
+        break;
+    }
+    MoveBookmarksWith(change);
+}
+
+void TCustomQzHexEditor::ShowReplay(const editor::DocumentChange& change)
+{
+    const bool undo = change.cause == editor::DocumentChange::Cause::Undo;
+    // No caret cell: the caret moves only when the data is now empty.
+    constexpr platform::GridCoord kNoCell{-1, 0};
+    switch (change.kind) {
+    case ukRemoveData:
+        undo ? RecalcGrid() : ShowRemoval(kNoCell);
+        break;
+    case ukInsertBuffer:
+        undo ? ShowRemoval(kNoCell) : RecalcGrid();
+        break;
+    case ukReplaceSelection:
+        RecalcGrid();
+        ShowRemoval(kNoCell);
+        break;
+    case ukAppendBuffer:
+        // The caret leaves the appended bytes' rows for its row's first cell.
+        if (undo) MoveCurrentCell(2, Row());
+        RecalcGrid();
+        break;
+    default:
+        break;
+    }
+}
+
+void TCustomQzHexEditor::ShowRemoval(platform::GridCoord cell)
+{
+    PlaceCaretAfterRemoval(cell.col, cell.row);
     RecalcGrid();
     CancelSelection(false);
     Invalidate();
+}
+
+void TCustomQzHexEditor::MoveBookmarksWith(const editor::DocumentChange& change)
+{
+    // Appended bytes lie behind every bookmark, even one on the append position.
+    if (change.kind != ukAppendBuffer)
+        AdjustBookmarks(change.offset + change.removed, change.inserted - change.removed);
+    bookmarks_.ClearBeyond(DataSize());
+}
+
+void TCustomQzHexEditor::RestoreView(const editor::DocumentChange& change)
+{
+    const editor::ViewState& kept = *change.restored;
+    // The mode goes first: it decides whether the append position, where the caret may have
+    // stood, exists.
+    SetInsertMode((kept.caretFlags & kUndoInsertMode) != 0);
+    MoveCaretToRecordedCell(kept.caretFlags, kept.caretOffset);
+    const int32_t oldStart = selection_.Start(), oldEnd = selection_.End();
+    if (kept.selection)
+        StoreSelection(kept.selection->anchor, kept.selection->start, kept.selection->end);
+    else
+        CancelSelection(false);
+    if (oldStart >= 0) InvalidateRange(oldStart, oldEnd);
+    if (HasSelection()) InvalidateRange(selection_.Start(), selection_.End());
+    SetTranslation(kept.translation);
+    // Kept beside the step: the bytes alone cannot tell where a bookmark inside a removed or
+    // replaced range stood, nor whether one was cleared.
+    bookmarks_.Restore(kept.bookmarks);
+    if (change.byteMark) SetByteModified(change.offset, *change.byteMark);
+    if (change.cause == editor::DocumentChange::Cause::Undo && change.kind == ukChangeByte)
+        InvalidateRange(change.offset, change.offset);
+    else
+        Invalidate();
+}
+
+void TCustomQzHexEditor::MoveCaretToRecordedCell(uint16_t flags, int32_t caretOffset)
+{
+    const bool charPane = (flags & kUndoCharPane) != 0;
+    platform::GridCoord cell = CellAtOffset(caretOffset, charPane);
+    if ((flags & kUndoSecondDigit) != 0) ++cell.col;
+    MoveCurrentCell(cell.col, cell.row);
+}
+
+void TCustomQzHexEditor::RepaintByte(int32_t offset, int32_t row)
+{
+    const int32_t inRow = offset % BytesPerRow();
+    InvalidateCell(2 * inRow + 2, row);
+    InvalidateCell(2 * inRow + 3, row);
+    InvalidateCell(layout_.FirstCharColumn() + inRow, row);
 }
 
 void TCustomQzHexEditor::PlaceCaretAfterRemoval(int32_t col, int32_t row)

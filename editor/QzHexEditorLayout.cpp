@@ -76,7 +76,7 @@ void TCustomQzHexEditor::RecalcGrid()
     SetColCount(layout_.ColumnCount());
     SetFixedCols(2);
     SetFixedRows(2);
-    document_.ModifiedBytes().TruncateTo(DataSize());
+    document_.CutMarks(DataSize());
     RecalcMetrics();
 }
 

@@ -15,7 +15,7 @@ void TCustomQzHexEditor::SetInsertMode(bool value)
     SetRowCount(layout_.RequiredRowCount(size, InsertMode()));
     if (!value && caretOnAppendPosition) SetSelectionStart(size - 1);
     // The map's flags mean nothing across a change of mode.
-    document_.ModifiedBytes().Clear();
+    document_.ClearMarks();
     Invalidate();
 }
 

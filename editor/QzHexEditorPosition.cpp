@@ -143,11 +143,6 @@ void TCustomQzHexEditor::AdjustBookmarks(int32_t from, int32_t delta)
     bookmarks_.Adjust(from, delta, DataSize());
 }
 
-void TCustomQzHexEditor::ClearBookmarksBeyondData()
-{
-    bookmarks_.ClearBeyond(DataSize());
-}
-
 void TCustomQzHexEditor::MoveCaretToFirstHexCell()
 {
     MoveCurrentCell(2, 2);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "editor/QzHExceptions.h"
@@ -68,11 +69,12 @@ TEST(EditorDocument, AnInsertThatCannotGrowTakesBackTheStepRecordedForIt)
     editor::Document document;
     document.Load(stream, [](uint8_t, bool&) {});
     const int32_t size = std::numeric_limits<int32_t>::max() - 3;
-    document.UndoStorage().AddStep(ukInsertBuffer, 4, size, 0, "grow", editor::StepSnapshot{});
-    document.SetModified(true);
-
+    // A span that claims more bytes than exist: the growth check refuses before any is read.
     const uint8_t byte = 0;
-    EXPECT_THROW(document.InsertRecordedBytes(&byte, size, 4, false), EStreamTooLarge);
+    const editor::Edit grow{
+        ukInsertBuffer,     4, 0, std::span(&byte, static_cast<size_t>(size)), "grow",
+        editor::CaretPlan{}};
+    EXPECT_THROW(document.Apply(grow), EStreamTooLarge);
     EXPECT_EQ(document.UndoStorage().Count(), 0);
     EXPECT_FALSE(document.Modified());
     EXPECT_EQ(Saved(document), Pattern(4));
@@ -86,10 +88,8 @@ TEST(EditorDocument, ClearingKeepsTheFileStateAndSavingAsResetsIt)
     document.Load(stream, [](uint8_t, bool&) {});
     document.SetFileName("a.bin");
     document.SetModified(true);
-    document.ModifiedBytes().Set(2, true);
-    editor::StepSnapshot snapshot;
-    snapshot.bytes = document.Data() + 2;
-    document.UndoStorage().AddStep(ukChangeByte, 2, 1, 0, "", snapshot);
+    document.MarkByte(2, true, false);
+    ASSERT_TRUE(document.Record(ukChangeByte, 2, 1, 0, ""));
 
     document.MarkSavedAs("b.bin");
     EXPECT_EQ(document.FileName(), "b.bin");
@@ -100,7 +100,7 @@ TEST(EditorDocument, ClearingKeepsTheFileStateAndSavingAsResetsIt)
     EXPECT_EQ(document.Size(), 8);
 
     document.SetModified(true);
-    document.ModifiedBytes().Set(1, true);
+    document.MarkByte(1, true, false);
     document.Clear();
     EXPECT_EQ(document.Size(), 0);
     EXPECT_EQ(document.Data(), nullptr);

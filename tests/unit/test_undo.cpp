@@ -1,5 +1,6 @@
 // The undo history: the bytes of its records, the MaxUndo bound, Undo and Redo of every kind with
 // the state they restore, descriptions, and the storage's behaviour when it cannot grow.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -763,7 +764,9 @@ editor::StepSnapshot SnapshotOver(const Bytes& data, int32_t offset)
 {
     editor::StepSnapshot snapshot;
     snapshot.caretOffset = offset;
-    snapshot.bytes = data.data() + offset;
+    snapshot.copyBytes = [&data, offset](uint8_t* dest, int32_t count) {
+        std::copy_n(data.begin() + offset, count, dest);
+    };
     snapshot.bookmarks[0] = {30, false};
     return snapshot;
 }
