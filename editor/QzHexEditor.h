@@ -50,7 +50,8 @@ using TQzHNotifyEvent = std::function<void(TCustomQzHexEditor& sender)>;
 using TQzHKeyPressEvent = std::function<void(TCustomQzHexEditor& sender, char& key)>;
 
 namespace editor {
-class NavigationKeys;
+class ClipboardShortcuts;
+class KeyCommands;
 
 // A client point as the mouse handling uses it, and the grid cell under it ((-1, -1) for none).
 struct MousePoint {
@@ -335,8 +336,9 @@ public:
     void KeyPress(char& key) override;
     // Arrows, all keys and characters; Tab while WantTabs is on.
     platform::DialogKeys WantedDialogKeys() const override;
-    // The keyboard's navigation for one key, as the chain's navigation link runs it; true when
-    // the key was handled. Typing calls it to move on; the extended editor adds its shortcuts.
+    // The keyboard's navigation for one key, as the chain's keys link runs it after the editing
+    // keys; true when the key was handled. Typing calls it to move on. It includes the shortcuts
+    // once the extended editor has switched them on.
     virtual bool Navigate(platform::ShiftState shift, platform::KeyCode key);
     void MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
@@ -401,6 +403,9 @@ protected:
     const editor::InputChain& InputChain() const { return inputChain_; }
     // What the controllers read.
     const editor::InputModel& InputModel() const { return inputModel_; }
+    // Binds the key map's shortcuts: select all, undo and redo on this editor, the clipboard keys
+    // on clipboard, which outlives the editor's input chain.
+    void EnableShortcuts(editor::ClipboardShortcuts& clipboard);
 
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.
@@ -421,7 +426,7 @@ private:
     std::optional<platform::GridCoord> dropMarkerCell_;
     editor::InputChain inputChain_;
     // Owned by inputChain_.
-    editor::NavigationKeys* navigationKeys_ = nullptr;
+    editor::KeyCommands* keyCommands_ = nullptr;
 
     // The document's progress for a transfer of kind, reported as the file name.
     editor::TransferProgress ProgressFor(TQzHProgressKind kind, std::string fileName);

@@ -3,15 +3,12 @@
 #include "editor/QzHExceptions.h"
 #include "editor/dragdrop/DropHandler.h"
 #include "editor/input/MouseSelection.h"
-#include "editor/input/ShortcutKeys.h"
 #include "platform/FileSystem.h"
 
 TQzHexEditorEx::TQzHexEditorEx()
     : printFont_(Font()), clipboard_(std::make_unique<editor::ClipboardController>(*this))
 {
-    auto shortcuts = std::make_unique<editor::ShortcutKeys>(*this);
-    shortcutKeys_ = shortcuts.get();
-    InputChain().Install(editor::InputRole::Shortcuts, std::move(shortcuts));
+    EnableShortcuts(*clipboard_);
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
     editor::MouseSwitches switches{[this] { return zoomOnWheel_; },
                                    [this] { return oleDragDrop_; }};
@@ -19,11 +16,6 @@ TQzHexEditorEx::TQzHexEditorEx()
     mouse->SetDragStarter([this](editor::DragCheck& check) { dropHandler_->DragSelection(check); });
     InputChain().Install(editor::InputRole::MouseSelection, std::move(mouse));
     dropHandler_ = std::make_unique<editor::DropHandler>(*this);
-}
-
-bool TQzHexEditorEx::Navigate(platform::ShiftState shift, platform::KeyCode key)
-{
-    return TCustomQzHexEditor::Navigate(shift, key) || shortcutKeys_->Handle(shift, key);
 }
 
 TQzHexEditorEx::~TQzHexEditorEx()

@@ -19,7 +19,6 @@
 class TQzHexEditorEx;
 namespace editor {
 class DropHandler;
-class ShortcutKeys;
 struct DragCheck;
 } // namespace editor
 
@@ -39,8 +38,6 @@ public:
     // file exists, the file is renamed to FileName + BackupExtension (an older backup deleted
     // first). An empty BackupExtension makes no backup: the file itself is never deleted.
     void PrepareOverwrite() override;
-    // The navigation, then the shortcuts (select all, undo, redo) for what it left.
-    bool Navigate(platform::ShiftState shift, platform::KeyCode key) override;
 
     bool CreateBackup() const { return createBackup_; }
     void SetCreateBackup(bool value) { createBackup_ = value; }
@@ -142,8 +139,6 @@ private:
     platform::Font printFont_;
     bool useEditorFontForPrinting_ = true;
     platform::PopupMenu* offsetPopupMenu_ = nullptr;
-    // Owned by the input chain.
-    editor::ShortcutKeys* shortcutKeys_ = nullptr;
     std::unique_ptr<editor::ClipboardController> clipboard_;
     // Last, so that it goes first: its registration is revoked while the window still exists (the
     // base class destroys the window later).

@@ -1,20 +1,17 @@
 // TCustomQzHexEditor: the control's input handlers hand every event to the input chain.
 #include "editor/QzHexEditor.h"
-#include "editor/input/EditingKeys.h"
 #include "editor/input/GridInput.h"
+#include "editor/input/KeyCommands.h"
 #include "editor/input/MouseSelection.h"
-#include "editor/input/NavigationKeys.h"
 #include "editor/input/TypingKeys.h"
 
 using namespace platform;
 
 void TCustomQzHexEditor::InstallInput()
 {
-    inputChain_.Install(editor::InputRole::EditingKeys,
-                        std::make_unique<editor::EditingKeys>(*this, inputModel_));
-    auto navigation = std::make_unique<editor::NavigationKeys>(*this, inputModel_);
-    navigationKeys_ = navigation.get();
-    inputChain_.Install(editor::InputRole::Navigation, std::move(navigation));
+    auto keys = std::make_unique<editor::KeyCommands>(*this, inputModel_);
+    keyCommands_ = keys.get();
+    inputChain_.Install(editor::InputRole::Keys, std::move(keys));
     inputChain_.Install(editor::InputRole::Typing,
                         std::make_unique<editor::TypingKeys>(*this, inputModel_));
     inputChain_.Install(editor::InputRole::MouseSelection,
@@ -24,7 +21,12 @@ void TCustomQzHexEditor::InstallInput()
 
 bool TCustomQzHexEditor::Navigate(ShiftState shift, KeyCode key)
 {
-    return navigationKeys_->Navigate(shift, key);
+    return keyCommands_->Navigate(shift, key);
+}
+
+void TCustomQzHexEditor::EnableShortcuts(editor::ClipboardShortcuts& clipboard)
+{
+    keyCommands_->EnableShortcuts(clipboard);
 }
 
 void TCustomQzHexEditor::KeyDown(KeyCode& key, ShiftState shift)

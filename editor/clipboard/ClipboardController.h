@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "editor/input/KeyCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/DataObjectReader.h"
 #include "platform/DragDrop.h"
@@ -24,17 +25,17 @@ namespace editor {
 // How received data arrives: dropped on the editor, or pasted from the clipboard.
 enum class DataRoute : uint8_t { Drop, Paste };
 
-class ClipboardController {
+class ClipboardController final : public ClipboardShortcuts {
 public:
     explicit ClipboardController(TQzHexEditorEx& editor);
 
     // See the editor's operations of the same names.
-    bool CanCopy() const;
-    bool CanCut() const;
-    bool CopyToClipboard();
-    bool CutToClipboard();
-    bool CanPaste();
-    bool PasteFromClipboard();
+    bool CanCopy() const override;
+    bool CanCut() const override;
+    bool CopyToClipboard() override;
+    bool CutToClipboard() override;
+    bool CanPaste() override;
+    bool PasteFromClipboard() override;
     bool FindAcceptedFormat(platform::DataObject* data, DataRoute route,
                             platform::DropEffect& effect);
     bool InsertFromDataObject(platform::DataObject* data, DataRoute route,

@@ -1,10 +1,8 @@
 // The editor's input chain: controllers in a fixed order of roles, each passing on what it does
 // not handle. The order is the order in which a key or a mouse event meets them:
 //
-//   EditingKeys     Insert, Backspace and Delete
-//   Navigation      the navigation and bookmark keys (the editor's Navigate)
-//   Shortcuts       the extended editor's clipboard, undo and select-all keys (its Navigate
-//                   override: asked only for what Navigation left)
+//   Keys            every key the key map binds: editing, navigation, bookmarks and the extended
+//                   editor's shortcuts (editor/input/KeyMap.h)
 //   Typing          hex digits and characters typed into the panes
 //   MouseSelection  presses, drags, the wheel and its zoom, the auto-scroll ticks and the caret
 //                   after scroll-bar scrolling; a press on the selection may start its drag,
@@ -24,9 +22,7 @@
 namespace editor {
 
 enum class InputRole : uint8_t {
-    EditingKeys,
-    Navigation,
-    Shortcuts,
+    Keys,
     Typing,
     MouseSelection,
     Grid,

@@ -80,13 +80,11 @@ TEST(InputChain, EventsMeetTheControllersInRoleOrderWhateverTheInstallOrder)
     editor::InputChain chain;
     chain.Install(editor::InputRole::Grid, Link("grid", log));
     chain.Install(editor::InputRole::Typing, Link("typing", log));
-    chain.Install(editor::InputRole::EditingKeys, Link("editing", log));
-    chain.Install(editor::InputRole::Shortcuts, Link("shortcuts", log));
-    chain.Install(editor::InputRole::Navigation, Link("navigation", log));
+    chain.Install(editor::InputRole::MouseSelection, Link("mouse", log));
+    chain.Install(editor::InputRole::Keys, Link("keys", log));
     KeyCode key = platform::kKeyDown;
     EXPECT_FALSE(chain.KeyDown(key, 0));
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"editing", "navigation", "shortcuts", "typing", "grid"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"keys", "typing", "mouse", "grid"}));
     EXPECT_EQ(key, platform::kKeyDown);
 }
 
@@ -94,8 +92,8 @@ TEST(InputChain, AConsumingLinkStopsTheEventThere)
 {
     std::vector<std::string> log;
     editor::InputChain chain;
-    chain.Install(editor::InputRole::Navigation, Link("navigation", log, {platform::kKeyLeft}));
-    chain.Install(editor::InputRole::Shortcuts, Link("shortcuts", log, {'C'}));
+    chain.Install(editor::InputRole::Keys, Link("navigation", log, {platform::kKeyLeft}));
+    chain.Install(editor::InputRole::Typing, Link("shortcuts", log, {'C'}));
     chain.Install(editor::InputRole::Grid, Link("grid", log));
     struct Case {
         KeyCode key;
@@ -120,14 +118,14 @@ TEST(InputChain, InstallingReplacesARoleAndNullEmptiesIt)
 {
     std::vector<std::string> log;
     editor::InputChain chain;
-    chain.Install(editor::InputRole::Navigation, Link("first", log));
+    chain.Install(editor::InputRole::Keys, Link("first", log));
     chain.Install(editor::InputRole::Grid, Link("grid", log));
-    chain.Install(editor::InputRole::Navigation, Link("second", log));
+    chain.Install(editor::InputRole::Keys, Link("second", log));
     KeyCode key = platform::kKeyUp;
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"second", "grid"}));
-    chain.Install(editor::InputRole::Navigation, nullptr);
-    EXPECT_EQ(chain.Controller(editor::InputRole::Navigation), nullptr);
+    chain.Install(editor::InputRole::Keys, nullptr);
+    EXPECT_EQ(chain.Controller(editor::InputRole::Keys), nullptr);
     log.clear();
     chain.KeyDown(key, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"grid"}));
@@ -137,7 +135,7 @@ TEST(InputChain, EachKindOfInputMeetsOnlyTheLinksImplementingItsInterface)
 {
     std::vector<std::string> log;
     editor::InputChain chain;
-    chain.Install(editor::InputRole::Navigation, std::make_unique<KeysOnlyLink>(log));
+    chain.Install(editor::InputRole::Keys, std::make_unique<KeysOnlyLink>(log));
     chain.Install(editor::InputRole::Grid, Link("grid", log));
     KeyCode key = platform::kKeyDown;
     chain.KeyDown(key, 0);
@@ -180,7 +178,7 @@ TEST(InputChain, EditorKeysReachTheGridUnlessAnEarlierLinkConsumesThem)
     EXPECT_EQ(down, 0);
 
     std::vector<std::string> log;
-    f.editor.InputChain().Install(editor::InputRole::Navigation,
+    f.editor.InputChain().Install(editor::InputRole::Keys,
                                   Link("navigation", log, {platform::kKeyDown}));
     KeyCode again = platform::kKeyDown;
     f.editor.KeyDown(again, 0);

@@ -1,157 +1,201 @@
-#include "editor/input/NavigationKeys.h"
-
-#include "editor/QzHexEditor.h"
-#include "editor/input/KeyBinding.h"
+#include "editor/input/KeyCommands.h"
 
 #include <algorithm>
 
+#include "editor/QzHexEditor.h"
+
 using namespace platform;
 
-enum class editor::NavigationKeys::Command : uint8_t {
-    SwitchPane,
-    ArmSelection,
-    PageUp,
-    ViewTop,
-    PageDown,
-    ViewBottom,
-    RowEnd,
-    DataEnd,
-    RowStart,
-    DataStart,
-    Left,
-    Right,
-    LastColumn,
-    Up,
-    Down,
-    // Consumes the key and does nothing (Ctrl+Up, Ctrl+Down).
-    Stay,
-    SetBookmark,
-    JumpToBookmark,
-};
-
+namespace editor {
 namespace {
 
 constexpr int32_t kFirstDataRow = 2;
 constexpr int32_t kFirstHexColumn = 2;
 
-using Command = editor::NavigationKeys::Command;
-constexpr ShiftState kCtrlShift = kShiftCtrl | kShiftShift;
-
-// Where a key has a binding with Ctrl and one without, the two look only at Ctrl: Shift and Alt
-// may be held with either.
-constexpr editor::KeyBinding<Command> kBindings[] = {
-    {Command::SwitchPane, kKeyTab, static_cast<ShiftState>(~kShiftShift), 0},
-    {Command::SwitchPane, 'T', kShiftCtrl, kShiftCtrl},
-    // Shift, with or without Ctrl, arms the selection extension.
-    {Command::ArmSelection, kKeyShift, static_cast<ShiftState>(~kShiftCtrl), kShiftShift},
-    {Command::ViewTop, kKeyPrior, kShiftCtrl, kShiftCtrl},
-    {Command::PageUp, kKeyPrior, kShiftCtrl, 0},
-    {Command::ViewBottom, kKeyNext, kShiftCtrl, kShiftCtrl},
-    {Command::PageDown, kKeyNext, kShiftCtrl, 0},
-    {Command::DataEnd, kKeyEnd, kShiftCtrl, kShiftCtrl},
-    {Command::RowEnd, kKeyEnd, kShiftCtrl, 0},
-    {Command::DataStart, kKeyHome, kShiftCtrl, kShiftCtrl},
-    {Command::RowStart, kKeyHome, kShiftCtrl, 0},
-    // Ctrl+Left is not bound: it passes on.
-    {Command::Left, kKeyLeft, kShiftCtrl, 0},
-    {Command::LastColumn, kKeyRight, kShiftCtrl, kShiftCtrl},
-    {Command::Right, kKeyRight, kShiftCtrl, 0},
-    {Command::Stay, kKeyUp, kShiftCtrl, kShiftCtrl},
-    {Command::Up, kKeyUp, kShiftCtrl, 0},
-    {Command::Stay, kKeyDown, kShiftCtrl, kShiftCtrl},
-    {Command::Down, kKeyDown, kShiftCtrl, 0},
-    {Command::SetBookmark, '0', kCtrlShift, kCtrlShift, 10},
-    {Command::JumpToBookmark, '0', kCtrlShift, kShiftCtrl, 10},
-};
-
 } // namespace
 
-namespace editor {
-
-bool NavigationKeys::KeyDown(KeyCode& key, ShiftState shift)
+bool KeyCommands::KeyDown(KeyCode& key, ShiftState shift)
 {
+    key = RewrittenKey(key, model_.Inserting(), model_.modes.readOnlyView);
+    bool consumed = false;
+    const std::optional<BoundKey> editing = FindKeyCommand(key, shift, true, false);
+    if (editing && IsEditingCommand(editing->command)) {
+        switch (editing->command) {
+        case KeyCommand::ToggleInsertMode:
+            key = 0;
+            editor_.SetInsertMode(!model_.Inserting());
+            return true;
+        case KeyCommand::Backspace:
+            key = 0;
+            Backspace();
+            consumed = true;
+            break;
+        default:
+            // Delete in a read-only view goes on as it is.
+            if (model_.modes.readOnlyView) break;
+            key = 0;
+            Delete(shift);
+            consumed = true;
+            break;
+        }
+    }
     if (Navigate(shift, key)) {
         key = 0;
         return true;
     }
-    return KeyInput::KeyDown(key, shift);
+    return KeyInput::KeyDown(key, shift) || consumed;
 }
 
-bool NavigationKeys::Navigate(ShiftState shift, KeyCode key)
+bool KeyCommands::Navigate(ShiftState shift, KeyCode key)
 {
-    if (shift == 0 && key != kKeyShift && !model_.Inserting()) editor_.CancelSelection(true);
-    const auto bound = editor::FindBinding(kBindings, key, shift);
+    if (CancelsSelection(key, shift, model_.Inserting())) editor_.CancelSelection(true);
+    const std::optional<BoundKey> bound = FindKeyCommand(key, shift, false, clipboard_ != nullptr);
     return bound && Run(bound->command, bound->index);
 }
 
-bool NavigationKeys::Run(Command command, int32_t index)
+bool KeyCommands::Run(KeyCommand command, int32_t index)
 {
     switch (command) {
-    case Command::SwitchPane:
+    case KeyCommand::SwitchPane:
         SwitchPane();
         break;
-    case Command::ArmSelection:
+    case KeyCommand::ArmSelection:
         editor_.SetSelectionExtension(true);
         break;
-    case Command::PageUp:
+    case KeyCommand::PageUp:
         PageUp(false);
         break;
-    case Command::ViewTop:
+    case KeyCommand::ViewTop:
         PageUp(true);
         break;
-    case Command::PageDown:
+    case KeyCommand::PageDown:
         PageDown(false);
         break;
-    case Command::ViewBottom:
+    case KeyCommand::ViewBottom:
         PageDown(true);
         break;
-    case Command::RowEnd:
+    case KeyCommand::RowEnd:
         End(false);
         break;
-    case Command::DataEnd:
+    case KeyCommand::DataEnd:
         End(true);
         break;
-    case Command::RowStart:
+    case KeyCommand::RowStart:
         Home(false);
         break;
-    case Command::DataStart:
+    case KeyCommand::DataStart:
         Home(true);
         break;
-    case Command::Left:
+    case KeyCommand::Left:
         Left();
         break;
-    case Command::Right:
+    case KeyCommand::Right:
         Right();
         break;
-    case Command::LastColumn:
+    case KeyCommand::LastColumn:
         MoveTo(model_.grid.ColCount() - 1, model_.grid.Row());
         break;
-    case Command::Up:
+    case KeyCommand::Up:
         if (model_.grid.Row() - 1 >= kFirstDataRow)
             MoveTo(model_.grid.Col(), model_.grid.Row() - 1);
         break;
-    case Command::Down:
+    case KeyCommand::Down:
         if (model_.grid.Row() + 1 < model_.grid.RowCount())
             MoveTo(model_.grid.Col(), model_.grid.Row() + 1);
         break;
-    case Command::Stay:
+    case KeyCommand::Stay:
         break;
-    case Command::SetBookmark:
+    case KeyCommand::SetBookmark:
         ToggleBookmark(index);
         break;
-    case Command::JumpToBookmark:
+    case KeyCommand::JumpToBookmark:
         return JumpToBookmark(index);
+    default:
+        return RunShortcut(command);
     }
     return true;
 }
 
-void NavigationKeys::SwitchPane()
+bool KeyCommands::RunShortcut(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::SelectAll:
+        editor_.SelectAll();
+        return true;
+    case KeyCommand::Copy:
+        if (!clipboard_->CanCopy()) return false;
+        clipboard_->CopyToClipboard();
+        return true;
+    case KeyCommand::Cut:
+        if (!clipboard_->CanCut()) return false;
+        clipboard_->CutToClipboard();
+        return true;
+    case KeyCommand::Paste:
+        if (!clipboard_->CanPaste()) return false;
+        clipboard_->PasteFromClipboard();
+        return true;
+    case KeyCommand::Undo:
+        if (!editor_.CanUndo()) return false;
+        editor_.Undo();
+        return true;
+    case KeyCommand::Redo:
+        if (!editor_.CanRedo()) return false;
+        editor_.Redo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KeyCommands::Backspace()
+{
+    // A selection goes alone: the byte before it stays, as with Delete.
+    if (model_.selection.Length() > 0)
+        editor_.DeleteSelection();
+    else
+        RemoveByte(true);
+}
+
+void KeyCommands::Delete(ShiftState shift)
+{
+    if (shift == kShiftCtrl || (model_.selection.Exists() && model_.Inserting()))
+        editor_.DeleteSelection();
+    else if (model_.Inserting())
+        RemoveByte(false);
+}
+
+void KeyCommands::RemoveByte(bool backspace)
+{
+    const int32_t pos = model_.CaretOffset();
+    if (!backspace) {
+        if (pos != model_.DataSize() && RemoveOneByte(pos)) editor_.Changed();
+        return;
+    }
+    // The caret's own cell may be the append position, which CaretOffset clamps away.
+    const int32_t p =
+        model_.Inserting() && !model_.selection.Exists() ? model_.CaretCell().offset : pos;
+    if (p == 0 || !RemoveOneByte(p - 1)) return;
+    if (p == pos)
+        editor_.Seek(p - 1, 0);
+    else if (model_.grid.Col() + 1 < model_.grid.ColCount())
+        editor_.MoveCurrentCell(model_.grid.Col() + 1, model_.grid.Row());
+    editor_.Changed();
+}
+
+bool KeyCommands::RemoveOneByte(int32_t offset)
+{
+    if (!editor_.PrepareChange(ukRemoveData, offset, 1, 0)) return false;
+    editor_.RemoveRange(offset, offset + 1, model_.grid.Col(), model_.grid.Row());
+    return true;
+}
+
+void KeyCommands::SwitchPane()
 {
     MoveTo(std::max(kFirstHexColumn, model_.layout.OtherPaneColumn(model_.grid.Col())),
            model_.grid.Row());
 }
 
-void NavigationKeys::PageUp(bool ctrl)
+void KeyCommands::PageUp(bool ctrl)
 {
     const int32_t visible = model_.grid.VisibleRowCount();
     if (ctrl) {
@@ -163,7 +207,7 @@ void NavigationKeys::PageUp(bool ctrl)
     MoveTo(model_.grid.Col(), row);
 }
 
-void NavigationKeys::PageDown(bool ctrl)
+void KeyCommands::PageDown(bool ctrl)
 {
     const int32_t visible = model_.grid.VisibleRowCount();
     const int32_t lastRow = model_.grid.RowCount() - 1;
@@ -177,7 +221,7 @@ void NavigationKeys::PageDown(bool ctrl)
     MoveTo(model_.grid.Col(), row);
 }
 
-void NavigationKeys::End(bool ctrl)
+void KeyCommands::End(bool ctrl)
 {
     const bool charPane = model_.layout.IsCharPaneColumn(model_.grid.Col());
     if (ctrl) {
@@ -192,7 +236,7 @@ void NavigationKeys::End(bool ctrl)
     MoveTo(charPane ? cell.col : cell.col + 1, cell.row);
 }
 
-void NavigationKeys::Home(bool ctrl)
+void KeyCommands::Home(bool ctrl)
 {
     const int32_t col = model_.layout.IsCharPaneColumn(model_.grid.Col())
                             ? model_.layout.FirstCharColumn()
@@ -200,7 +244,7 @@ void NavigationKeys::Home(bool ctrl)
     MoveTo(col, ctrl ? kFirstDataRow : model_.grid.Row());
 }
 
-void NavigationKeys::Left()
+void KeyCommands::Left()
 {
     const int32_t col = model_.grid.Col();
     const editor::CellOffset at = model_.layout.OffsetAtCell(col, model_.grid.Row());
@@ -213,7 +257,7 @@ void NavigationKeys::Left()
     MoveTo(at.inCharPane ? cell.col : cell.col + 1, cell.row);
 }
 
-void NavigationKeys::Right()
+void KeyCommands::Right()
 {
     const int32_t col = model_.grid.Col();
     const editor::CellOffset at = model_.layout.OffsetAtCell(col, model_.grid.Row());
@@ -235,7 +279,7 @@ void NavigationKeys::Right()
     }
 }
 
-void NavigationKeys::ToggleBookmark(int32_t index)
+void KeyCommands::ToggleBookmark(int32_t index)
 {
     // The pane is the editor's: on empty data the caret counts as in the hex pane, whichever
     // column it stands on.
@@ -243,7 +287,7 @@ void NavigationKeys::ToggleBookmark(int32_t index)
     editor_.SetBookmark(index, at.offset, model_.InCharPane());
 }
 
-bool NavigationKeys::JumpToBookmark(int32_t index)
+bool KeyCommands::JumpToBookmark(int32_t index)
 {
     const editor::Bookmark bookmark = model_.bookmarks.Entries().at(index);
     if (bookmark.offset < 0) return false;
@@ -259,7 +303,7 @@ bool NavigationKeys::JumpToBookmark(int32_t index)
     return true;
 }
 
-void NavigationKeys::MoveTo(int32_t col, int32_t row)
+void KeyCommands::MoveTo(int32_t col, int32_t row)
 {
     editor_.MoveCurrentCell(col, row);
 }
