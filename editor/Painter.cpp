@@ -163,7 +163,7 @@ void Painter::PaintDataCell(int32_t col, int32_t row, const Rect& rect)
 
 void Painter::PaintByteCell(int32_t col, int32_t row, CellOffset cell, const Rect& rect)
 {
-    const uint8_t value = view_.data[cell.offset];
+    const uint8_t value = view_.ByteAt(cell.offset);
     CellPaint paint{.cell = {col, row}, .rect = rect, .text = {}, .fill = colors_.Background()};
     if (cell.inCharPane) {
         const uint8_t shown = ByteToChar(view_.options.translation, view_.options.maskChar, value);

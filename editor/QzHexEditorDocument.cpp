@@ -1,8 +1,10 @@
 // TCustomQzHexEditor: the document's state as the editor shows it, file and stream I/O, and hex
 // text.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "editor/FileStream.h"
 #include "editor/HexText.h"
@@ -148,9 +150,18 @@ std::string TCustomQzHexEditor::AsHex() const
     if (size <= 0) {
         return {};
     }
-    // BytesToHexText's terminating NUL lands on the string's own terminator.
+    // Read in chunks through the document. Each chunk's terminating NUL lands where the next
+    // chunk starts, the last one on the string's own terminator.
+    constexpr int32_t kChunk = 0x10000;
     std::string text(static_cast<size_t>(size) * 2, '\0');
-    BytesToHexText(DataPointer(), size, text.data(), SwapNibbles());
+    std::vector<uint8_t> chunk(static_cast<size_t>(std::min(size, kChunk)));
+    for (int32_t done = 0; done < size;) {
+        const int32_t count = std::min(size - done, kChunk);
+        ReadBytes(chunk.data(), done, count);
+        BytesToHexText(chunk.data(), count, text.data() + static_cast<size_t>(done) * 2,
+                       SwapNibbles());
+        done += count;
+    }
     return text;
 }
 

@@ -5,6 +5,10 @@
 
 #include "editor/Painter.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 void TCustomQzHexEditor::Paint(platform::Canvas& canvas, const platform::Rect& updateRect)
 {
     editor::Painter(View(), caret_, canvas, dropMarkerCell_).Paint(updateRect);
@@ -12,6 +16,13 @@ void TCustomQzHexEditor::Paint(platform::Canvas& canvas, const platform::Rect& u
 
 editor::ViewModel TCustomQzHexEditor::View() const
 {
+    // The rows in view, the last one partly shown included.
+    const int64_t first = std::min<int64_t>(layout_.RowStartOffset(TopRow()), DataSize());
+    const int64_t end =
+        std::min<int64_t>(first + int64_t{VisibleRowCount() + 1} * BytesPerRow(), DataSize());
+    std::vector<uint8_t> visible(static_cast<size_t>(end - first));
+    document_.ReadBytes(visible.data(), static_cast<int32_t>(first),
+                        static_cast<int32_t>(end - first));
     return editor::ViewModel{
         .grid = *this,
         .layout = layout_,
@@ -20,8 +31,10 @@ editor::ViewModel TCustomQzHexEditor::View() const
         .background = Color(),
         .focused = Focused(),
         .caretCell = CurrentCell(),
-        .data = DataPointer(),
+        .document = document_,
         .dataSize = DataSize(),
+        .visibleFirst = static_cast<int32_t>(first),
+        .visibleBytes = std::move(visible),
         .modifiedBytes = document_.ModifiedBytes(),
         .marksChangedBytes = !InsertMode(),
         .selection = selection_,

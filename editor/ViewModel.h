@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/BookmarkSet.h"
+#include "editor/Document.h"
 #include "editor/Layout.h"
 #include "editor/ModifiedByteMap.h"
 #include "editor/QzHColors.h"
@@ -32,9 +34,13 @@ struct ViewModel {
     bool focused;
     platform::GridCoord caretCell;
 
-    // The bytes; data is null when dataSize is 0.
-    const uint8_t* data;
+    // The bytes, read through the document's operations: the rows in view are copied once per
+    // paint.
+    const editor::Document& document;
     int32_t dataSize;
+    // A copy of the bytes from visibleFirst on, as far as the rows in view reach.
+    int32_t visibleFirst;
+    std::vector<uint8_t> visibleBytes;
     const ModifiedByteMap& modifiedBytes;
     // Changed bytes are marked in overwrite mode only.
     bool marksChangedBytes;
@@ -44,6 +50,16 @@ struct ViewModel {
     // The gutter's text for the offset a row starts at.
     std::function<std::string(uint32_t offset)> offsetText;
     const editor::ViewOptions& options;
+
+    // The byte at offset, inside the data: from the copy, or through the document for a cell
+    // beyond the rows in view.
+    uint8_t ByteAt(int32_t offset) const
+    {
+        const int64_t at = int64_t{offset} - visibleFirst;
+        if (at >= 0 && at < static_cast<int64_t>(visibleBytes.size()))
+            return visibleBytes[static_cast<size_t>(at)];
+        return document.GetByte(offset);
+    }
 
     bool IsByteModified(int32_t offset) const
     {

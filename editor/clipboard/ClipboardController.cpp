@@ -2,6 +2,8 @@
 // insertion of received data by format.
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "editor/clipboard/ClipboardController.h"
 
@@ -64,8 +66,9 @@ bool ClipboardController::CutToClipboard()
 
 std::shared_ptr<ClipboardData> ClipboardController::SelectionData() const
 {
-    return std::make_shared<ClipboardData>(editor_.DataPointer() + editor_.Selection().Start(),
-                                           editor_.SelectionLength(), editor_.ClipboardAsHexText(),
+    std::vector<uint8_t> bytes(static_cast<size_t>(editor_.SelectionLength()));
+    editor_.ReadBytes(bytes.data(), editor_.Selection().Start(), editor_.SelectionLength());
+    return std::make_shared<ClipboardData>(std::move(bytes), editor_.ClipboardAsHexText(),
                                            editor_.SwapNibbles(), editor_.FileName());
 }
 

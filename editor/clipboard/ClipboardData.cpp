@@ -1,5 +1,7 @@
 #include "editor/clipboard/ClipboardData.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -44,13 +46,19 @@ uint64_t FileTimeNow()
     return (kUnixEpochInFileTimeSeconds * 1000000 + static_cast<uint64_t>(sinceUnixEpoch)) * 10;
 }
 
+editor::ClipboardData::ClipboardData(std::vector<uint8_t> bytes, bool hexText, bool swapNibbles,
+                                     const std::string& sourceFileName)
+    : bytes_(std::move(bytes)), hexText_(hexText), swapNibbles_(swapNibbles)
+{
+    if (!bytes_.empty()) virtualFileName_ = VirtualFileNameFor(sourceFileName);
+}
+
 editor::ClipboardData::ClipboardData(const uint8_t* bytes, int32_t count, bool hexText,
                                      bool swapNibbles, const std::string& sourceFileName)
-    : hexText_(hexText), swapNibbles_(swapNibbles)
+    : ClipboardData(bytes == nullptr || count <= 0 ? std::vector<uint8_t>()
+                                                   : std::vector<uint8_t>(bytes, bytes + count),
+                    hexText, swapNibbles, sourceFileName)
 {
-    if (bytes == nullptr || count <= 0) return;
-    bytes_.assign(bytes, bytes + count);
-    virtualFileName_ = VirtualFileNameFor(sourceFileName);
 }
 
 std::vector<platform::ClipboardFormat> editor::ClipboardData::Formats()

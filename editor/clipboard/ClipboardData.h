@@ -33,6 +33,9 @@ namespace editor {
 
 class ClipboardData {
 public:
+    // Takes the bytes; no name when there are none.
+    ClipboardData(std::vector<uint8_t> bytes, bool hexText, bool swapNibbles,
+                  const std::string& sourceFileName);
     // Copies count bytes from bytes; no bytes, and no name, when bytes is null or count <= 0.
     ClipboardData(const uint8_t* bytes, int32_t count, bool hexText, bool swapNibbles,
                   const std::string& sourceFileName);
