@@ -29,6 +29,7 @@
 #include "editor/Translation.h"
 #include "editor/ViewModel.h"
 #include "editor/ViewOptions.h"
+#include "editor/input/DragCheck.h"
 #include "editor/input/InputChain.h"
 #include "editor/input/InputModel.h"
 #include "platform/CellGrid.h"
@@ -389,6 +390,13 @@ public:
     static constexpr uint32_t kPlaceCaretMessage = 0x0400 + 3;
     static constexpr uintptr_t kPlaceCaretMessageParam = 7;
 
+    // ---- The drop marker of drag and drop.
+    const std::optional<platform::GridCoord>& DropMarkerCell() const { return dropMarkerCell_; }
+    // Moves the marker to cell, repainting the cells it leaves and reaches.
+    void ShowDropMarker(platform::GridCoord cell);
+    // Hides the marker and repaints the editor.
+    void HideDropMarker();
+
     // The strip of twenty 10 x 10 bookmark icons: image k marks bookmark k set in the hex pane,
     // image 10 + k in the character pane; pixel (0, 0)'s colour is transparent.
     const platform::Bitmap& BookmarkBitmap() const { return bookmarkBitmap_; }
@@ -409,8 +417,10 @@ protected:
 
     // The cell where drag and drop shows its drop marker (a 2-pixel line at the cell's left edge),
     // or nullopt while none is shown. The caller invalidates the cells concerned.
-    const std::optional<platform::GridCoord>& DropMarkerCell() const { return dropMarkerCell_; }
     void SetDropMarkerCell(std::optional<platform::GridCoord> cell) { dropMarkerCell_ = cell; }
+    // Whether a press became a drag and whether it runs; the mouse link keeps it up to date.
+    const editor::DragCheck& DragState() const { return dragCheck_; }
+    editor::DragCheck& DragState() { return dragCheck_; }
 
 private:
     // Puts the keyboard's links and the grid's own handling into the input chain.
@@ -424,6 +434,7 @@ private:
     platform::Bitmap bookmarkBitmap_ = BuiltInBookmarkBitmap();
     platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
     std::optional<platform::GridCoord> dropMarkerCell_;
+    editor::DragCheck dragCheck_;
     editor::InputChain inputChain_;
     // Owned by inputChain_.
     editor::KeyCommands* keyCommands_ = nullptr;

@@ -1,9 +1,13 @@
+// TQzHexEditorEx: its switches, the backup a save makes, and its clipboard and drag-and-drop
+// operations, which the clipboard controller and the drop handler carry out.
 #include "editor/QzHexEditorEx.h"
 
 #include "editor/QzHExceptions.h"
 #include "editor/dragdrop/DropHandler.h"
 #include "editor/input/MouseSelection.h"
 #include "platform/FileSystem.h"
+
+using namespace platform;
 
 TQzHexEditorEx::TQzHexEditorEx()
     : printFont_(Font()), clipboard_(std::make_unique<editor::ClipboardController>(*this))
@@ -12,10 +16,11 @@ TQzHexEditorEx::TQzHexEditorEx()
     // The mouse link again, with the switches this editor adds: the wheel zoom and the drag check.
     editor::MouseSwitches switches{[this] { return zoomOnWheel_; },
                                    [this] { return oleDragDrop_; }};
-    auto mouse = std::make_unique<editor::MouseSelection>(*this, InputModel(), std::move(switches));
+    auto mouse = std::make_unique<editor::MouseSelection>(*this, InputModel(), DragState(),
+                                                          std::move(switches));
     mouse->SetDragStarter([this](editor::DragCheck& check) { dropHandler_->DragSelection(check); });
     InputChain().Install(editor::InputRole::MouseSelection, std::move(mouse));
-    dropHandler_ = std::make_unique<editor::DropHandler>(*this);
+    dropHandler_ = std::make_unique<editor::DropHandler>(*this, *clipboard_, DragState());
 }
 
 TQzHexEditorEx::~TQzHexEditorEx()
@@ -105,7 +110,63 @@ bool TQzHexEditorEx::FindAcceptedFormat(platform::DataObject* data, editor::Data
 }
 
 bool TQzHexEditorEx::InsertFromDataObject(platform::DataObject* data, editor::DataRoute route,
-                                          platform::DropEffect& effect, platform::Point point)
+                                          platform::DropEffect& effect, platform::Point)
 {
-    return clipboard_->InsertFromDataObject(data, route, effect, point);
+    if (route == editor::DataRoute::Drop) return dropHandler_->InsertData(data, effect);
+    return clipboard_->PasteData(data, effect);
+}
+
+void TQzHexEditorEx::SetOleDragDrop(bool value)
+{
+    if (value == oleDragDrop_) return;
+    oleDragDrop_ = value;
+    try {
+        SetDropTargetRegistered(value);
+    } catch (...) {
+        oleDragDrop_ = !value;
+        throw;
+    }
+}
+
+void TQzHexEditorEx::SetDropTargetRegistered(bool on)
+{
+    dropHandler_->SetRegistered(on);
+}
+
+void TQzHexEditorEx::HandleCreated()
+{
+    TCustomQzHexEditor::HandleCreated();
+    SetDropTargetRegistered(oleDragDrop_);
+}
+
+void TQzHexEditorEx::HandleDestroying()
+{
+    TCustomQzHexEditor::HandleDestroying();
+    SetDropTargetRegistered(false);
+}
+
+void TQzHexEditorEx::MouseUp(MouseButton button, ShiftState shift, int32_t x, int32_t y)
+{
+    TCustomQzHexEditor::MouseUp(button, shift, x, y);
+    if (DropMarkerShown()) HideDropMarker();
+}
+
+bool TQzHexEditorEx::Dragging() const
+{
+    return dropHandler_->Dragging();
+}
+
+DropEffect TQzHexEditorEx::DropEffectFor(uint32_t keyState) const
+{
+    return dropHandler_->DropEffectFor(keyState);
+}
+
+int32_t TQzHexEditorEx::UpdateDropPosition(int32_t x, int32_t y)
+{
+    return dropHandler_->UpdateDropPosition(x, y);
+}
+
+int32_t TQzHexEditorEx::DropPosition() const
+{
+    return dropHandler_->DropPosition();
 }

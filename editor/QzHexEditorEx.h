@@ -27,9 +27,6 @@ using TQzHQueryPublicPropertyEvent =
     std::function<void(TQzHexEditorEx& sender, const std::string& propertyName, bool& isPublic)>;
 
 class TQzHexEditorEx : public TCustomQzHexEditor, private platform::MenuObserver {
-    // The drop handler works the drop marker.
-    friend class editor::DropHandler;
-
 public:
     TQzHexEditorEx();
     ~TQzHexEditorEx() override;
@@ -46,12 +43,13 @@ public:
     bool OleDragDrop() const { return oleDragDrop_; }
     // The window's drop target registration follows a change at once.
     void SetOleDragDrop(bool value);
-    bool ClipboardAsHexText() const { return clipboardAsHexText_; }
-    void SetClipboardAsHexText(bool value) { clipboardAsHexText_ = value; }
-    bool FlushClipboardAtShutDown() const { return flushClipboardAtShutDown_; }
-    void SetFlushClipboardAtShutDown(bool value) { flushClipboardAtShutDown_ = value; }
-    bool SupportsOtherClipFormats() const { return supportsOtherClipFormats_; }
-    void SetSupportsOtherClipFormats(bool value) { supportsOtherClipFormats_ = value; }
+    // The clipboard switches, held by the clipboard controller.
+    bool ClipboardAsHexText() const { return clipboard_->Switches().asHexText; }
+    void SetClipboardAsHexText(bool value) { clipboard_->Switches().asHexText = value; }
+    bool FlushClipboardAtShutDown() const { return clipboard_->Switches().flushAtShutDown; }
+    void SetFlushClipboardAtShutDown(bool value) { clipboard_->Switches().flushAtShutDown = value; }
+    bool SupportsOtherClipFormats() const { return clipboard_->Switches().otherFormats; }
+    void SetSupportsOtherClipFormats(bool value) { clipboard_->Switches().otherFormats = value; }
     bool ZoomOnWheel() const { return zoomOnWheel_; }
     void SetZoomOnWheel(bool value) { zoomOnWheel_ = value; }
 
@@ -95,24 +93,13 @@ public:
                               platform::DropEffect& effect, platform::Point point);
     editor::ClipboardController& ClipboardController() const { return *clipboard_; }
 
-    // ---- Drag and drop (editor/dragdrop/QzHexEditorDragDrop.cpp).
-    // Registers the window as a drop target (on) or revokes it (off); see editor::DropHandler.
+    // ---- Drag and drop, carried out by the drop handler (see editor::DropHandler).
+    // Registers the window as a drop target (on) or revokes it (off).
     void SetDropTargetRegistered(bool on);
-    // The effect a drop with keyState (MK_* bits) makes: a drag of this editor's own selection
-    // moves, or copies with Ctrl; other data is copied, or moved with Shift, and a file list moved
-    // is a link (its names go in instead of the first file's contents).
     platform::DropEffect DropEffectFor(uint32_t keyState) const;
-    // Shows the drop marker where a drop at client point (x, y) would insert, scrolls one row
-    // and one column when the point rests on an edge of the view, and returns that offset
-    // (0 .. DataSize; a drop on the selection goes before it).
     int32_t UpdateDropPosition(int32_t x, int32_t y);
-    // Hides the drop marker and repaints the editor.
-    void HideDropMarker();
     bool DropMarkerShown() const { return DropMarkerCell().has_value(); }
-    using TCustomQzHexEditor::DropMarkerCell;
-    // The offset of the drop marker's cell while it is shown; -1 otherwise.
     int32_t DropPosition() const;
-    // A drag of this editor's selection is in progress.
     bool Dragging() const;
     // The drop target's logic.
     editor::DropHandler* DropHandler() const { return dropHandler_.get(); }
@@ -131,9 +118,6 @@ private:
     bool createBackup_ = true;
     std::string backupExtension_ = ".bak";
     bool oleDragDrop_ = false;
-    bool clipboardAsHexText_ = false;
-    bool flushClipboardAtShutDown_ = false;
-    bool supportsOtherClipFormats_ = true;
     bool zoomOnWheel_ = true;
     TQzHPrintOptions printOptions_;
     platform::Font printFont_;

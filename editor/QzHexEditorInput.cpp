@@ -15,7 +15,7 @@ void TCustomQzHexEditor::InstallInput()
     inputChain_.Install(editor::InputRole::Typing,
                         std::make_unique<editor::TypingKeys>(*this, inputModel_));
     inputChain_.Install(editor::InputRole::MouseSelection,
-                        std::make_unique<editor::MouseSelection>(*this, inputModel_));
+                        std::make_unique<editor::MouseSelection>(*this, inputModel_, dragCheck_));
     inputChain_.Install(editor::InputRole::Grid, std::make_unique<editor::GridInput>(*this));
 }
 

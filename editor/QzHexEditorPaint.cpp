@@ -45,6 +45,20 @@ editor::ViewModel TCustomQzHexEditor::View() const
     };
 }
 
+void TCustomQzHexEditor::ShowDropMarker(platform::GridCoord cell)
+{
+    if (dropMarkerCell_ == cell) return;
+    if (dropMarkerCell_) InvalidateCell(dropMarkerCell_->col, dropMarkerCell_->row);
+    dropMarkerCell_ = cell;
+    InvalidateCell(cell.col, cell.row);
+}
+
+void TCustomQzHexEditor::HideDropMarker()
+{
+    dropMarkerCell_.reset();
+    Invalidate();
+}
+
 void TCustomQzHexEditor::PlaceCaret(int32_t x, int32_t y)
 {
     caret_.Place(x, y);

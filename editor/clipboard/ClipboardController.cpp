@@ -8,14 +8,13 @@
 #include "editor/clipboard/ClipboardController.h"
 
 #include "editor/FileStream.h"
-#include "editor/QzHexEditorEx.h"
+#include "editor/QzHexEditor.h"
 #include "editor/WaitCursorScope.h"
 #include "editor/clipboard/ClipboardData.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/QzHFormatEnum.h"
 #include "editor/clipboard/QzHFormatSelDialog.h"
 #include "editor/clipboard/ReceivedData.h"
-#include "editor/dragdrop/DropHandler.h"
 
 using namespace platform;
 
@@ -30,11 +29,20 @@ std::vector<uint8_t> FileBytes(const std::string& fileName)
     return bytes;
 }
 
+// Hands received bytes to target; more than an offset can address cannot go in.
+bool Deliver(const editor::ReceivedBytesTarget& target, std::span<const uint8_t> bytes,
+             DropEffect effect)
+{
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw std::bad_alloc();
+    return target(bytes, effect);
+}
+
 } // namespace
 
 namespace editor {
 
-editor::ClipboardController::ClipboardController(TQzHexEditorEx& editor) : editor_(editor) {}
+editor::ClipboardController::ClipboardController(TCustomQzHexEditor& editor) : editor_(editor) {}
 
 bool ClipboardController::CanCopy() const
 {
@@ -68,7 +76,7 @@ std::shared_ptr<ClipboardData> ClipboardController::SelectionData() const
 {
     std::vector<uint8_t> bytes(static_cast<size_t>(editor_.SelectionLength()));
     editor_.ReadBytes(bytes.data(), editor_.Selection().Start(), editor_.SelectionLength());
-    return std::make_shared<ClipboardData>(std::move(bytes), editor_.ClipboardAsHexText(),
+    return std::make_shared<ClipboardData>(std::move(bytes), switches_.asHexText,
                                            editor_.SwapNibbles(), editor_.FileName());
 }
 
@@ -95,7 +103,17 @@ bool ClipboardController::PasteFromClipboard()
     const DataObjectRef contents = AcceptedClipboardContents();
     if (contents.Get() == nullptr) return false;
     DropEffect effect = kDropEffectCopy;
-    return InsertFromDataObject(contents.Get(), DataRoute::Paste, effect, Point{});
+    return PasteData(contents.Get(), effect);
+}
+
+bool ClipboardController::PasteData(DataObject* data, DropEffect& effect)
+{
+    return InsertFromDataObject(
+        data, DataRoute::Paste, effect, [this](std::span<const uint8_t> bytes, DropEffect) {
+            editor_.ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()),
+                                     "Paste from Clipboard");
+            return true;
+        });
 }
 
 ClipboardFormat ClipboardController::FormatSlot(DataRoute route) const
@@ -111,7 +129,7 @@ ClipboardFormat& ClipboardController::Slot(DataRoute route)
 bool ClipboardController::FindAcceptedFormat(DataObject* data, DataRoute route, DropEffect& effect)
 {
     const std::vector<ClipboardFormat> offered =
-        TFormatEnum(data).OfferedOf(AcceptedFormats(editor_.SupportsOtherClipFormats()));
+        TFormatEnum(data).OfferedOf(AcceptedFormats(switches_.otherFormats));
     if (offered.empty()) return false;
     Slot(route) = offered.front();
     if (Slot(route) == kCfHDrop && effect == kDropEffectMove) effect = kDropEffectLink;
@@ -119,28 +137,27 @@ bool ClipboardController::FindAcceptedFormat(DataObject* data, DataRoute route, 
 }
 
 bool ClipboardController::InsertFromDataObject(DataObject* data, DataRoute route,
-                                               DropEffect& effect, Point)
+                                               DropEffect& effect,
+                                               const ReceivedBytesTarget& target)
 {
     WaitCursorScope waitCursor(editor_);
     const TFormatEnum offered(data);
     ClipboardFormat& slot = Slot(route);
     bool chosen = slot == QzHClipboardFormats().own || slot == kCfHDrop;
     if (!chosen) {
-        bool hexText = editor_.ClipboardAsHexText();
-        chosen = ChooseFormat(editor_.Handle(), AcceptedFormats(editor_.SupportsOtherClipFormats()),
-                              offered, hexText, slot);
-        editor_.SetClipboardAsHexText(hexText);
+        chosen = ChooseFormat(editor_.Handle(), AcceptedFormats(switches_.otherFormats), offered,
+                              switches_.asHexText, slot);
     }
     const OfferedFormat* entry = chosen ? offered.FirstOffered(slot) : nullptr;
     const bool inserted =
-        entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, route, effect)
-                                              : InsertMedium(data, *entry, route, effect));
+        entry != nullptr && (slot == kCfHDrop ? InsertFileList(data, *entry, effect, target)
+                                              : InsertMedium(data, *entry, route, effect, target));
     if (!inserted) effect = kDropEffectNone;
     return inserted;
 }
 
 bool ClipboardController::InsertFileList(DataObject* data, const OfferedFormat& entry,
-                                         DataRoute route, DropEffect effect)
+                                         DropEffect effect, const ReceivedBytesTarget& target)
 {
     std::vector<std::string> names;
     if (!ReadOfferedFormat(data, entry,
@@ -157,46 +174,35 @@ bool ClipboardController::InsertFileList(DataObject* data, const OfferedFormat& 
         }
     }
     if (bytes.empty()) return false;
-    return InsertReceived(bytes, route, effect);
+    return Deliver(target, bytes, effect);
 }
 
 bool ClipboardController::InsertMedium(DataObject* data, const OfferedFormat& entry,
-                                       DataRoute route, DropEffect effect)
+                                       DataRoute route, DropEffect effect,
+                                       const ReceivedBytesTarget& target)
 {
     bool inserted = false;
     ReadOfferedFormat(data, entry, [&](const ReceivedMedium& medium) {
         const ReceivedBytes received = ConvertReceivedMedium(entry.format, medium);
         if (received.Empty()) return;
         // Pasted text is read as the hex text it spells while the text format carries hex text.
-        if (IsTextFormat(entry.format) && route == DataRoute::Paste &&
-            editor_.ClipboardAsHexText()) {
+        if (IsTextFormat(entry.format) && route == DataRoute::Paste && switches_.asHexText) {
             const std::vector<uint8_t> decoded =
                 HexTextBytes(received.Bytes(), editor_.SwapNibbles());
             if (decoded.empty()) return;
-            inserted = InsertReceived(decoded, route, effect);
+            inserted = Deliver(target, decoded, effect);
         } else {
-            inserted = InsertReceived(received.Bytes(), route, effect);
+            inserted = Deliver(target, received.Bytes(), effect);
         }
     });
     return inserted;
-}
-
-bool ClipboardController::InsertReceived(std::span<const uint8_t> bytes, DataRoute route,
-                                         DropEffect effect)
-{
-    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-        throw std::bad_alloc();
-    if (route == DataRoute::Drop) return editor_.DropHandler()->InsertDroppedBytes(bytes, effect);
-    editor_.ReplaceSelection(bytes.data(), static_cast<int32_t>(bytes.size()),
-                             "Paste from Clipboard");
-    return true;
 }
 
 void ClipboardController::ReleaseClipboard() noexcept
 {
     try {
         if (!IsOnClipboard(clipboardObject_.Get())) return;
-        if (editor_.FlushClipboardAtShutDown())
+        if (switches_.flushAtShutDown)
             FlushClipboard();
         else
             ClearClipboard();

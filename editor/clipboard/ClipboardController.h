@@ -1,11 +1,13 @@
 // editor::ClipboardController: the extended editor's clipboard and the data it receives. It copies
 // and cuts the selection through the editor's data object, pastes, finds the accepted format of
-// each route (paste, drop) and inserts what that format carries, and leaves the clipboard as the
-// editor's switches say when the editor goes. It keeps the editor's clipboard object and the two
-// routes' format slots; the editor's clipboard operations forward here.
+// each route (paste, drop) and reads what that format carries for the route's target, and leaves
+// the clipboard as its switches say when the editor goes. It keeps the editor's clipboard object,
+// the clipboard switches and the two routes' format slots; the editor's clipboard operations and
+// properties forward here. It reaches the editor only through its public operations.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -15,7 +17,7 @@
 #include "platform/DragDrop.h"
 #include "platform/Geometry.h"
 
-class TQzHexEditorEx;
+class TCustomQzHexEditor;
 namespace editor {
 class ClipboardData;
 }
@@ -25,9 +27,27 @@ namespace editor {
 // How received data arrives: dropped on the editor, or pasted from the clipboard.
 enum class DataRoute : uint8_t { Drop, Paste };
 
+// Where received bytes (never empty) go; true when they went in.
+using ReceivedBytesTarget =
+    std::function<bool(std::span<const uint8_t> bytes, platform::DropEffect effect)>;
+
+// The extended editor's clipboard switches.
+struct ClipboardSwitches {
+    // Copies carry hex text as their text, and pasted text is read as hex text.
+    bool asHexText = false;
+    // The clipboard keeps the editor's data when the editor goes; else it is emptied.
+    bool flushAtShutDown = false;
+    // Accepts formats besides the editor's own, text and files.
+    bool otherFormats = true;
+};
+
 class ClipboardController final : public ClipboardShortcuts {
 public:
-    explicit ClipboardController(TQzHexEditorEx& editor);
+    // The editor outlives the controller.
+    explicit ClipboardController(TCustomQzHexEditor& editor);
+
+    ClipboardSwitches& Switches() { return switches_; }
+    const ClipboardSwitches& Switches() const { return switches_; }
 
     // See the editor's operations of the same names.
     bool CanCopy() const override;
@@ -38,8 +58,13 @@ public:
     bool PasteFromClipboard() override;
     bool FindAcceptedFormat(platform::DataObject* data, DataRoute route,
                             platform::DropEffect& effect);
+    // Reads data in route's slot format (asking the user when the choice is open) and hands its
+    // bytes to target. True when they went in; otherwise false with effect none. A file that
+    // cannot be read raises its file error.
     bool InsertFromDataObject(platform::DataObject* data, DataRoute route,
-                              platform::DropEffect& effect, platform::Point point);
+                              platform::DropEffect& effect, const ReceivedBytesTarget& target);
+    // InsertFromDataObject on the paste route: the bytes replace the selection.
+    bool PasteData(platform::DataObject* data, platform::DropEffect& effect);
     // The format that route's insertions read.
     platform::ClipboardFormat FormatSlot(DataRoute route) const;
     // A data object of the selection's bytes, for the clipboard or a drag.
@@ -54,14 +79,13 @@ private:
     // empty otherwise (also when the clipboard cannot be opened).
     platform::DataObjectRef AcceptedClipboardContents();
     bool InsertFileList(platform::DataObject* data, const platform::OfferedFormat& entry,
-                        DataRoute route, platform::DropEffect effect);
+                        platform::DropEffect effect, const ReceivedBytesTarget& target);
     bool InsertMedium(platform::DataObject* data, const platform::OfferedFormat& entry,
-                      DataRoute route, platform::DropEffect effect);
-    // False when the drop end inserted nothing.
-    bool InsertReceived(std::span<const uint8_t> bytes, DataRoute route,
-                        platform::DropEffect effect);
+                      DataRoute route, platform::DropEffect effect,
+                      const ReceivedBytesTarget& target);
 
-    TQzHexEditorEx& editor_;
+    TCustomQzHexEditor& editor_;
+    ClipboardSwitches switches_;
     platform::DataObjectRef clipboardObject_;
     platform::ClipboardFormat pasteFormat_ = 0;
     platform::ClipboardFormat dropFormat_ = 0;

@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "editor/QzHexEditorEx.h"
+#include "editor/QzHexEditor.h"
+#include "editor/clipboard/ClipboardController.h"
 #include "editor/clipboard/ClipboardData.h"
+#include "editor/clipboard/ClipboardFormats.h"
 #include "editor/dragdrop/DropObjects.h"
 #include "editor/dragdrop/DropSourceRules.h"
 #include "editor/input/DragCheck.h"
@@ -32,7 +34,7 @@ struct DropAim {
 // cell: below the last row it aims at the append position (the column under the pointer keeps
 // its pane), beyond the last column at the nearest cell of its row. The aim serves the drop's
 // position and its marker only: the auto-scroll follows the cell under the pointer itself.
-DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
+DropAim DropAimAt(const TCustomQzHexEditor& editor, int32_t x, int32_t y)
 {
     const AxisExtents cols = editor.HorizontalExtents();
     const AxisExtents rows = editor.VerticalExtents();
@@ -50,8 +52,10 @@ DropAim DropAimAt(const TQzHexEditorEx& editor, int32_t x, int32_t y)
 
 namespace editor {
 
-editor::DropHandler::DropHandler(TQzHexEditorEx& editor)
-    : editor_(editor), target_(NewQzHDropTarget(*this))
+editor::DropHandler::DropHandler(TCustomQzHexEditor& editor, ClipboardController& clipboard,
+                                 const DragCheck& dragState)
+    : editor_(editor), clipboard_(clipboard), dragState_(dragState),
+      target_(NewQzHDropTarget(*this))
 {
 }
 
@@ -86,7 +90,7 @@ bool DropHandler::Accepts(DataObject* data)
     if (editor_.ReadOnlyView() || editor_.NoSizeChange()) return false;
     // The effect a drop makes is DropEffectFor's; this one is not used.
     DropEffect effect = kDropEffectCopy;
-    return editor_.FindAcceptedFormat(data, DataRoute::Drop, effect);
+    return clipboard_.FindAcceptedFormat(data, DataRoute::Drop, effect);
 }
 
 DropAnswer DropHandler::DragEnter(DataObject* data, uint32_t keyState, Point client,
@@ -112,7 +116,7 @@ DropAnswer DropHandler::DragOver(uint32_t keyState, Point client, DropEffect& ef
 
 void DropHandler::FollowPointer(uint32_t keyState, Point client, DropEffect& effect)
 {
-    effect = editor_.DropEffectFor(keyState);
+    effect = DropEffectFor(keyState);
     UpdateDropPosition(client.x, client.y);
 }
 
@@ -121,16 +125,15 @@ void DropHandler::DragLeave()
     editor_.HideDropMarker();
 }
 
-DropAnswer DropHandler::Drop(DataObject* data, uint32_t keyState, Point client, DropEffect& effect)
+DropAnswer DropHandler::Drop(DataObject* data, uint32_t keyState, Point, DropEffect& effect)
 {
     DropAnswer answer = DropAnswer::Refused;
     if (!Accepts(data)) {
         effect = kDropEffectNone;
     } else {
-        effect = editor_.DropEffectFor(keyState);
+        effect = DropEffectFor(keyState);
         try {
-            const bool inserted =
-                editor_.InsertFromDataObject(data, DataRoute::Drop, effect, client);
+            const bool inserted = InsertData(data, effect);
             answer = inserted ? DropAnswer::Ok : DropAnswer::Failed;
         } catch (const std::exception& error) {
             ShowErrorBox(editor_.Handle(), error.what());
@@ -154,7 +157,7 @@ int32_t DropHandler::UpdateDropPosition(int32_t x, int32_t y)
     if (position < editor_.DataSize() && editor_.Selection().Contains(position))
         position = editor_.Selection().Start();
     ScrollForDrop(editor_.MouseToCell(x, y));
-    ShowDropMarker(editor_.CellAtOffset(position, at.inCharPane));
+    editor_.ShowDropMarker(editor_.CellAtOffset(position, at.inCharPane));
     return position;
 }
 
@@ -174,22 +177,42 @@ void DropHandler::ScrollForDrop(GridCoord cell)
         editor_.SetLeftColClamped(left + 1);
 }
 
-void DropHandler::ShowDropMarker(GridCoord cell)
+DropEffect DropHandler::DropEffectFor(uint32_t keyState) const
 {
-    const std::optional<GridCoord> old = editor_.DropMarkerCell();
-    if (old == cell) return;
-    if (old) editor_.InvalidateCell(old->col, old->row);
-    editor_.SetDropMarkerCell(cell);
-    editor_.InvalidateCell(cell.col, cell.row);
+    if (Dragging()) return (keyState & kMkControl) != 0 ? kDropEffectCopy : kDropEffectMove;
+    const DropEffect effect = (keyState & kMkShift) != 0 ? kDropEffectMove : kDropEffectCopy;
+    return clipboard_.FormatSlot(DataRoute::Drop) == kCfHDrop && effect == kDropEffectMove
+               ? kDropEffectLink
+               : effect;
+}
+
+int32_t DropHandler::DropPosition() const
+{
+    const std::optional<GridCoord> marker = editor_.DropMarkerCell();
+    return marker ? editor_.OffsetAtCell(marker->col, marker->row).offset : -1;
+}
+
+bool DropHandler::Dragging() const
+{
+    return dragState_.dragging;
+}
+
+bool DropHandler::InsertData(DataObject* data, DropEffect& effect)
+{
+    return clipboard_.InsertFromDataObject(
+        data, DataRoute::Drop, effect,
+        [this](std::span<const uint8_t> bytes, DropEffect dropEffect) {
+            return InsertDroppedBytes(bytes, dropEffect);
+        });
 }
 
 bool DropHandler::InsertDroppedBytes(std::span<const uint8_t> bytes, DropEffect effect)
 {
-    int32_t position = editor_.DropPosition();
+    int32_t position = DropPosition();
     if (position < 0) return false;
     const auto size = static_cast<int32_t>(bytes.size());
     int32_t sizeBefore = editor_.DataSize();
-    if (editor_.Dragging() && effect == kDropEffectMove) {
+    if (Dragging() && effect == kDropEffectMove) {
         movedWithin_ = true;
         if (editor_.Selection().Start() < position) position -= editor_.SelectionLength();
         editor_.DeleteSelection();
@@ -221,17 +244,17 @@ void DropHandler::DragSelection(editor::DragCheck& check)
             handler.editor_.HideDropMarker();
         }
     } dragEnd{*this, check};
-    const std::shared_ptr<ClipboardData> data = editor_.ClipboardController().SelectionData();
+    const std::shared_ptr<ClipboardData> data = clipboard_.SelectionData();
     const DataObjectRef object = NewQzHDataObject(data);
     const DropSourceRef source = NewQzHDropSource();
     // A view the user may not edit offers only a copy: a move elsewhere would delete from it.
     const DropEffect allowed =
-        editor_.CanCut() ? kDropEffectCopy | kDropEffectMove : kDropEffectCopy;
+        clipboard_.CanCut() ? kDropEffectCopy | kDropEffectMove : kDropEffectCopy;
     const DragResult result = RunDrag(object.Get(), source.get(), allowed);
     const DropEffect effect = data->EffectReported() ? data->ReportedEffect() : result.effect;
     if (result.outcome != DragOutcome::Dropped || effect != kDropEffectMove) return;
     if (!movedWithin_) {
-        if (editor_.CanCut()) editor_.DeleteSelection();
+        if (clipboard_.CanCut()) editor_.DeleteSelection();
     } else if (moveStepsRecorded_ == 2) {
         editor_.GroupUndoSteps(2, "Data Moved");
     }

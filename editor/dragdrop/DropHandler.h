@@ -4,7 +4,8 @@
 // it moves the drop marker and scrolls at the view's edges; and it runs the drag of the editor's
 // selection, with what a move within the editor recorded. The backend's object (TQzHDropTarget on
 // Win32) converts the system's calls and result codes; points arrive here in the editor's client
-// pixels.
+// pixels. It reaches the editor through its public operations, the received data through the
+// clipboard controller, and whether a drag of the selection runs through the editor's drag state.
 #pragma once
 
 #include <cstdint>
@@ -15,17 +16,20 @@
 #include "platform/DragDrop.h"
 #include "platform/Geometry.h"
 
-class TQzHexEditorEx;
+class TCustomQzHexEditor;
 namespace editor {
+class ClipboardController;
 struct DragCheck;
-}
+} // namespace editor
 
 namespace editor {
 
 class DropHandler final : public DropInput {
 public:
-    // Makes the backend's drop target for editor, not registered.
-    explicit DropHandler(TQzHexEditorEx& editor);
+    // Makes the backend's drop target for editor, not registered. The editor, its clipboard
+    // controller and its drag state outlive the handler.
+    DropHandler(TCustomQzHexEditor& editor, ClipboardController& clipboard,
+                const DragCheck& dragState);
     // Revokes the registration (an error is dropped: a destructor cannot report) and frees the
     // drop target.
     ~DropHandler();
@@ -48,8 +52,9 @@ public:
     DropAnswer DragOver(uint32_t keyState, platform::Point client,
                         platform::DropEffect& effect) override;
     void DragLeave() override;
-    // Inserts the data at the drop marker. An error in the insertion (a dropped file that cannot
-    // be read) is shown in the error box and answered Failed with effect none.
+    // Inserts the data at the drop marker, where the last DragOver left it (the drop's own point
+    // steers nothing). An error in the insertion (a dropped file that cannot be read) is shown in
+    // the error box and answered Failed with effect none.
     DropAnswer Drop(platform::DataObject* data, uint32_t keyState, platform::Point client,
                     platform::DropEffect& effect) override;
 
@@ -57,6 +62,17 @@ public:
     // and one column when the point rests on an edge of the view, and returns that offset
     // (0 .. DataSize; a drop on the selection goes before it).
     int32_t UpdateDropPosition(int32_t x, int32_t y);
+    // The effect a drop with keyState (MK_* bits) makes: a drag of this editor's own selection
+    // moves, or copies with Ctrl; other data is copied, or moved with Shift, and a file list moved
+    // is a link (its names go in instead of the first file's contents).
+    platform::DropEffect DropEffectFor(uint32_t keyState) const;
+    // The offset of the drop marker's cell while it is shown; -1 otherwise.
+    int32_t DropPosition() const;
+    // A drag of this editor's selection is in progress.
+    bool Dragging() const;
+    // Reads data in the drop route's format and inserts its bytes at the drop marker; see the
+    // clipboard controller's InsertFromDataObject.
+    bool InsertData(platform::DataObject* data, platform::DropEffect& effect);
     // The drop end of an insertion: bytes (never empty) go in at the drop position as one
     // "Data Dropped" step, past the end appended; a move of the editor's own selection first
     // deletes it. False when nothing went in (no drop marker, or the change was refused).
@@ -68,18 +84,17 @@ public:
     void DragSelection(editor::DragCheck& check);
 
 private:
-    // ReadOnlyView and NoSizeChange refuse drops; otherwise the editor's FindAcceptedFormat on the
-    // drop route.
+    // ReadOnlyView and NoSizeChange refuse drops; otherwise the accepted format on the drop route.
     bool Accepts(platform::DataObject* data);
     // Accepted data under the pointer: the effect for keyState, and the marker moved to client.
     void FollowPointer(uint32_t keyState, platform::Point client, platform::DropEffect& effect);
-    // Shows the drop marker on cell, repainting the cells concerned.
-    void ShowDropMarker(platform::GridCoord cell);
     // One row and one column toward cell when it lies on an edge of the view; cell as the grid
     // gave it, before any clamping.
     void ScrollForDrop(platform::GridCoord cell);
 
-    TQzHexEditorEx& editor_;
+    TCustomQzHexEditor& editor_;
+    ClipboardController& clipboard_;
+    const DragCheck& dragState_;
     // One reference, the target's own; freed with the handler.
     platform::DropTarget* target_;
     platform::NativeWindow registeredWindow_ = 0;

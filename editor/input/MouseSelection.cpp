@@ -20,8 +20,8 @@ bool IsDataCell(GridCoord cell)
 namespace editor {
 
 MouseSelection::MouseSelection(TCustomQzHexEditor& editor, const editor::InputModel& model,
-                               MouseSwitches switches)
-    : editor_(editor), model_(model), switches_(std::move(switches))
+                               editor::DragCheck& dragCheck, MouseSwitches switches)
+    : editor_(editor), model_(model), switches_(std::move(switches)), dragCheck_(dragCheck)
 {
 }
 

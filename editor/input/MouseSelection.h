@@ -35,8 +35,9 @@ using DragStarter = std::function<void(editor::DragCheck& check)>;
 
 class MouseSelection final : public MouseInput, public WheelInput {
 public:
+    // dragCheck: the editor's drag state, which outlives the link.
     MouseSelection(TCustomQzHexEditor& editor, const editor::InputModel& model,
-                   MouseSwitches switches = {});
+                   editor::DragCheck& dragCheck, MouseSwitches switches = {});
 
     bool MouseDown(platform::MouseButton button, platform::ShiftState shift, int32_t x,
                    int32_t y) override;
@@ -73,7 +74,7 @@ private:
     bool clickOnSelectionPending_ = false;
     // Where the pending click went down, after AdjustMousePoint.
     platform::Point buttonDownPoint_;
-    editor::DragCheck dragCheck_;
+    editor::DragCheck& dragCheck_;
 };
 
 } // namespace editor
