@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/BookmarkIcons.h"
 #include "editor/BookmarkSet.h"
 #include "editor/Caret.h"
 #include "editor/Document.h"
@@ -109,14 +110,20 @@ public:
 
     // Modified-byte map. IsByteModified is false for every byte while InsertMode is on;
     // SetByteModified clears the whole map first while InsertMode is on.
-    bool IsByteModified(int32_t offset) const;
-    void SetByteModified(int32_t offset, bool value);
+    bool IsByteModified(int32_t offset) const
+    {
+        return !InsertMode() && document_.ModifiedBytes().Get(offset);
+    }
+    void SetByteModified(int32_t offset, bool value)
+    {
+        document_.MarkByte(offset, value, InsertMode());
+    }
 
     // File and stream I/O, in chunks of 61440 bytes with OnLoadSaveProgress.
     void LoadFromFile(const std::string& fileName);
-    void LoadFromStream(TQzHStream& stream);
+    void LoadFromStream(TQzHStream& stream) { LoadFrom(stream, FileName()); }
     void SaveToFile(const std::string& fileName, bool makeCurrent);
-    void SaveToStream(TQzHStream& stream);
+    void SaveToStream(TQzHStream& stream) { SaveTo(stream, FileName()); }
     // Empties the data and starts a read-only document named title, or "Untitled".
     void NewDocument(const std::string& title);
 
@@ -159,12 +166,18 @@ public:
     // The grid's arithmetic; the members below forward to it, and the rest of it is reached
     // through Layout().
     const editor::Layout& Layout() const { return layout_; }
-    editor::CellOffset OffsetAtCell(int32_t col, int32_t row) const;
-    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const;
+    editor::CellOffset OffsetAtCell(int32_t col, int32_t row) const
+    {
+        return layout_.OffsetAtCell(col, row);
+    }
+    platform::GridCoord CellAtOffset(int32_t offset, bool inCharPane) const
+    {
+        return layout_.CellAtOffset(offset, inCharPane);
+    }
     int32_t RowAtOffset(int32_t offset) const { return layout_.RowAtOffset(offset); }
     // The twin cell's column in the other pane: a character cell's first digit cell, or a digit
     // cell's character cell.
-    int32_t OtherPaneColumn(int32_t col) const;
+    int32_t OtherPaneColumn(int32_t col) const { return layout_.OtherPaneColumn(col); }
     bool InCharPane() const { return inputModel_.InCharPane(); }
     void SetInCharPane(bool value);
 
@@ -178,7 +191,7 @@ public:
     int32_t SelectionEnd() const;
     // -1 .. DataSize - 1, else "Invalid selection end"; selects from the caret's byte.
     void SetSelectionEnd(int32_t offset);
-    int32_t SelectionLength() const;
+    int32_t SelectionLength() const { return selection_.Length(); }
     void SelectRange(int32_t anchor, int32_t other);
     void ExtendSelection(int32_t fromCol, int32_t fromRow, int32_t toRow, int32_t toCol);
     void CancelSelection(bool repaint);
@@ -196,7 +209,10 @@ public:
     // Index 0..9, else "Invalid bookmark index"; setting the same offset and pane again clears it.
     void SetBookmark(int32_t index, int32_t offset, bool inCharPane);
     // After data was inserted (delta > 0) or removed (delta < 0) at from.
-    void AdjustBookmarks(int32_t from, int32_t delta);
+    void AdjustBookmarks(int32_t from, int32_t delta)
+    {
+        bookmarks_.Adjust(from, delta, DataSize());
+    }
 
     // ---- Editing modes.
     // The effective insert mode: the stored flag, allowed and neither size-fixed nor read-only.
@@ -267,7 +283,10 @@ public:
     // Appends size bytes and selects them, the caret on the first. Nothing for no bytes.
     void AppendBuffer(const uint8_t* buffer, int32_t size, std::string_view description = {});
     // Makes the count steps recorded last one step, which Undo reverts whole.
-    bool GroupUndoSteps(int32_t count, std::string_view description = {});
+    bool GroupUndoSteps(int32_t count, std::string_view description = {})
+    {
+        return PrepareChange(ukMultipleModification, 0, count, 0, description);
+    }
 
     // Primitives: no guards, no undo step, no Changed. GetByte and SetByte raise EQzHException
     // "Invalid memory index" for an offset outside the data; the others expect their ranges inside
@@ -397,13 +416,10 @@ public:
     // Hides the marker and repaints the editor.
     void HideDropMarker();
 
-    // The strip of twenty 10 x 10 bookmark icons: image k marks bookmark k set in the hex pane,
-    // image 10 + k in the character pane; pixel (0, 0)'s colour is transparent.
-    const platform::Bitmap& BookmarkBitmap() const { return bookmarkBitmap_; }
-    // Null reloads the built-in strip (the resource "BOOKMARKICONS"); a bitmap that is not 200 x 10
-    // raises "Invalid bookmark bitmap (must be 10 x 200 px)" and changes nothing.
+    // The strip of bookmark icons the gutter shows, and its images; see editor::BookmarkIcons.
+    const platform::Bitmap& BookmarkBitmap() const { return bookmarkIcons_.Strip(); }
     void SetBookmarkBitmap(const platform::Bitmap* bitmap);
-    const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_; }
+    const platform::ImageList& BookmarkIcons() const { return bookmarkIcons_.Images(); }
 
 protected:
     // Where a derived editor installs its controllers (the extended editor's shortcuts, drops).
@@ -426,13 +442,7 @@ private:
     // Puts the keyboard's links and the grid's own handling into the input chain.
     void InstallInput();
 
-    static platform::Bitmap BuiltInBookmarkBitmap();
-    static platform::ImageList BookmarkIconsFrom(const platform::Bitmap& strip);
-
-    // Invariant: bookmarkIcons_ holds the images cut from bookmarkBitmap_ (none when it is empty,
-    // as when the built-in strip is not among the module's resources).
-    platform::Bitmap bookmarkBitmap_ = BuiltInBookmarkBitmap();
-    platform::ImageList bookmarkIcons_ = BookmarkIconsFrom(bookmarkBitmap_);
+    editor::BookmarkIcons bookmarkIcons_;
     std::optional<platform::GridCoord> dropMarkerCell_;
     editor::DragCheck dragCheck_;
     editor::InputChain inputChain_;
@@ -515,8 +525,3 @@ private:
     // shrunk to none, the caret's byte would be replaced instead.
     void FitSelectionToSize(int32_t& size);
 };
-
-// True when the file exists and can be opened for reading. readOnly is true unless the file can
-// also be opened for reading and writing with no sharing. On false, the system's last error
-// tells why.
-bool CheckFileAccess(const std::string& fileName, bool& readOnly);

@@ -5,21 +5,12 @@
 // nothing else, so last must leave room for the pattern: last + pattern length <= the data's size.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "editor/search/CandidateScanPlain.h"
 #include "editor/search/SearchAnchors.h"
 
 namespace editor {
-
-// Candidates among up to 64 consecutive starts, as the vector scan finds them together.
-struct CandidateRun {
-    int32_t start = 0;
-    uint64_t bits = 0; // bit k set: start + k is a candidate; 0: no candidate at all
-
-    int32_t First() const { return start + std::countr_zero(bits); }
-    int32_t Last() const { return start + 63 - std::countl_zero(bits); }
-};
 
 // The run that holds the first candidate in [from, last], with bits for candidates in that range
 // only; no bits when there is none (also when from > last). Uses the processor's vector
@@ -31,12 +22,5 @@ CandidateRun NextCandidates(const uint8_t* data, int32_t from, int32_t last,
 // only; no bits when there is none (also when from < first).
 CandidateRun PreviousCandidates(const uint8_t* data, int32_t first, int32_t from,
                                 const AnchorPair& anchors);
-
-// The same, one start at a time (a run of one candidate): the fallback without vector
-// instructions and the vector scan's tail.
-CandidateRun NextCandidatesPlain(const uint8_t* data, int32_t from, int32_t last,
-                                 const AnchorPair& anchors);
-CandidateRun PreviousCandidatesPlain(const uint8_t* data, int32_t first, int32_t from,
-                                     const AnchorPair& anchors);
 
 } // namespace editor

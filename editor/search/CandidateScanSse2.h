@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "editor/search/CandidateScan.h"
+#include "editor/search/CandidateScanPlain.h"
 
 #if defined(__i386__) || defined(__x86_64__)
 #define BITRA_SSE2_SCAN 1

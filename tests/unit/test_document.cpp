@@ -1,3 +1,4 @@
+#include "editor/FileAccess.h"
 #include "editor/FileStream.h"
 #include "editor/QzHExceptions.h"
 #include "editor/QzHMemoryStream.h"
@@ -472,15 +473,15 @@ TEST_F(DocumentTest, AReadableFileThatCannotBeOpenedForWritingIsReadOnly)
 {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     bool readOnly = false;
-    EXPECT_TRUE(CheckFileAccess(program, readOnly));
+    EXPECT_TRUE(editor::CheckFileAccess(program, readOnly));
     EXPECT_TRUE(readOnly);
 
     const std::string writable = dir.Path("writable.bin");
     WriteWholeFile(writable, {1});
-    EXPECT_TRUE(CheckFileAccess(writable, readOnly));
+    EXPECT_TRUE(editor::CheckFileAccess(writable, readOnly));
     EXPECT_FALSE(readOnly);
     readOnly = false;
-    EXPECT_FALSE(CheckFileAccess(dir.Path("missing.bin"), readOnly));
+    EXPECT_FALSE(editor::CheckFileAccess(dir.Path("missing.bin"), readOnly));
     EXPECT_TRUE(readOnly);
 }
 #endif
