@@ -36,7 +36,7 @@ const std::string& DenseHex()
 {
     static const std::string text = [] {
         std::string out(2 * static_cast<size_t>(kBinarySize), '\0');
-        BytesToHexText(RandomBytes().data(), kBinarySize, out.data(), false);
+        editor::BytesToHexText(RandomBytes().data(), kBinarySize, out.data(), false);
         return out;
     }();
     return text;
@@ -81,7 +81,7 @@ void BM_BytesToHexText(benchmark::State& state)
     const std::vector<uint8_t>& source = RandomBytes();
     std::vector<char> dest(2 * static_cast<size_t>(kBinarySize) + 1);
     for (auto _ : state) {
-        BytesToHexText(source.data(), kBinarySize, dest.data(), swap);
+        editor::BytesToHexText(source.data(), kBinarySize, dest.data(), swap);
         benchmark::DoNotOptimize(dest.data());
         benchmark::ClobberMemory();
     }
@@ -94,7 +94,8 @@ void DecodeBenchmark(benchmark::State& state, const std::string& text)
     std::vector<uint8_t> dest(text.size() / 2);
     int32_t count = 0;
     for (auto _ : state) {
-        HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count, swap);
+        editor::HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count,
+                               swap);
         benchmark::DoNotOptimize(dest.data());
         benchmark::ClobberMemory();
     }

@@ -34,7 +34,7 @@ struct Inputs {
         std::mt19937 random(18);
         for (auto& byte : bytes) byte = static_cast<char>(random());
         std::ofstream(binary, std::ios::binary).write(bytes.data(), kBinarySize);
-        ConvertFileToHexFile(binary, text);
+        editor::ConvertFileToHexFile(binary, text);
     }
     ~Inputs()
     {
@@ -51,14 +51,14 @@ Inputs& Files()
 void BM_FileToHexFile(benchmark::State& state)
 {
     const auto block = static_cast<size_t>(state.range(0));
-    for (auto _ : state) ConvertFileToHexFile(Files().binary, Files().output, block);
+    for (auto _ : state) editor::ConvertFileToHexFile(Files().binary, Files().output, block);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBinarySize));
 }
 
 void BM_HexFileToFile(benchmark::State& state)
 {
     const auto block = static_cast<size_t>(state.range(0));
-    for (auto _ : state) ConvertHexFileToFile(Files().text, Files().output, block);
+    for (auto _ : state) editor::ConvertHexFileToFile(Files().text, Files().output, block);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBinarySize));
 }
 

@@ -11,12 +11,12 @@ constexpr int64_t kMaxFileSize = std::numeric_limits<int32_t>::max();
 
 } // namespace
 
+namespace editor {
+
 std::string FileTooLargeMessage(const std::string& fileName)
 {
     return FormatMessageText("File %s is too large: the limit is 2147483647 bytes.", {fileName});
 }
-
-namespace editor {
 
 FileStream::FileStream(platform::File file, std::string fileName)
     : file_(std::move(file)), fileName_(std::move(fileName))

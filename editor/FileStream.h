@@ -39,7 +39,7 @@ private:
     int32_t position_ = 0;
 };
 
-} // namespace editor
-
 // The error text for a file that holds more bytes than the editor can address.
 std::string FileTooLargeMessage(const std::string& fileName);
+
+} // namespace editor

@@ -29,7 +29,8 @@ size_t ReadBinaryBlock(platform::File& source, uint8_t* buffer, size_t count)
 
 [[noreturn]] void RaiseTransferError(const char* pattern, const std::string& fileName)
 {
-    throw EStreamError(FormatMessageText(pattern, {fileName, platform::LastSystemErrorText()}));
+    throw EStreamError(
+        editor::FormatMessageText(pattern, {fileName, platform::LastSystemErrorText()}));
 }
 
 // Writes bytes decoded from hex text. A refused write raises EWriteError, as SaveToFile did.
@@ -61,6 +62,8 @@ void CommitDecoded(ReplacementFile& output)
 }
 
 } // namespace
+
+namespace editor {
 
 platform::File OpenConversionSource(const std::string& fileName)
 {
@@ -163,3 +166,5 @@ void ConvertHexTextToFile(std::string_view text, const std::string& target, size
     DecodeTextInto(output, text, blockBytes);
     CommitDecoded(output);
 }
+
+} // namespace editor

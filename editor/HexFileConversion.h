@@ -20,6 +20,8 @@ constexpr size_t kConversionBlockBytes = 64 * 1024;
 constexpr int64_t kMaxVariableTextLength = 2147483647;
 constexpr int64_t kMaxVariableFileSize = kMaxVariableTextLength / 2;
 
+namespace editor {
+
 // Opens a file to convert for reading. Raises EFOpenError "Cannot open %s.\r\n(%s.)" when it is
 // missing, a directory or unreadable, as LoadFromFile does.
 platform::File OpenConversionSource(const std::string& fileName);
@@ -50,3 +52,5 @@ void ConvertHexTextToFile(std::string_view text, const std::string& target,
 // number of digits written. Raises EReadError when reading fails.
 size_t EncodeFileToText(platform::File& source, char* text, size_t capacity,
                         size_t blockBytes = kConversionBlockBytes);
+
+} // namespace editor

@@ -147,7 +147,8 @@ void EncodeHex(const uint8_t* source, size_t count, char* dest,
 
 } // namespace
 
-void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& count, bool swap)
+void editor::HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& count,
+                            bool swap)
 {
     const auto* text = reinterpret_cast<const uint8_t*>(source);
     const size_t size = length > 0 ? static_cast<size_t>(length) : 0;
@@ -169,7 +170,7 @@ bool HexTextDecoder::HasPendingDigit() const
     return pending_ != kNotADigit;
 }
 
-void BytesToHexText(const uint8_t* source, int32_t count, char* dest, bool swap)
+void editor::BytesToHexText(const uint8_t* source, int32_t count, char* dest, bool swap)
 {
     const size_t size = count > 0 ? static_cast<size_t>(count) : 0;
     EncodeHex(source, size, dest, swap ? kSwappedDigitPairs : kDigitPairs);

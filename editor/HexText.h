@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace editor {
+
 // Decodes length characters of source into dest and sets count to the number of bytes written.
 // Only the characters 0-9, a-f and A-F count; every other character is skipped without
 // disturbing the pairing of digits. A final unpaired digit is dropped. With swap, the first digit
@@ -14,6 +16,8 @@ void HexTextToBytes(const char* source, int32_t length, uint8_t* dest, int32_t& 
 // Encodes count bytes of source as 2 * count digits from "0123456789ABCDEF" followed by a NUL.
 // With swap, each byte's low nibble comes first. dest must hold 2 * count + 1 characters.
 void BytesToHexText(const uint8_t* source, int32_t count, char* dest, bool swap);
+
+} // namespace editor
 
 // Decodes hex text that arrives in blocks: the bytes of all blocks together are exactly those
 // HexTextToBytes gives for the whole text at once. A digit pair may be split across blocks, with

@@ -28,12 +28,12 @@ bool ScanStopsAt(std::string_view text, size_t digitCount, char terminator)
 
 uint32_t HexValue(std::string_view digits)
 {
-    return RadixToInt(digits, 16);
+    return editor::RadixToInt(digits, 16);
 }
 
 std::string HexText(uint32_t value)
 {
-    return IntToRadix(value, 16);
+    return editor::IntToRadix(value, 16);
 }
 
 [[noreturn]] void ThrowMissingChar(const std::string& what)
@@ -168,7 +168,7 @@ void TOffsetFormatRecord::RecalcAutomaticMinimumDigits(uint32_t lastRowOffset, i
         return;
     }
     const uint32_t unit = OffsetUnit(bytesPerRow, bytesPerColumn);
-    minimumDigits_ = static_cast<int32_t>(IntToRadix(lastRowOffset / unit, radix_).size());
+    minimumDigits_ = static_cast<int32_t>(editor::IntToRadix(lastRowOffset / unit, radix_).size());
 }
 
 uint32_t TOffsetFormatRecord::OffsetUnit(int32_t bytesPerRow, int32_t bytesPerColumn) const
@@ -183,6 +183,8 @@ uint32_t TOffsetFormatRecord::OffsetUnit(int32_t bytesPerRow, int32_t bytesPerCo
     }
     return fixedUnit_;
 }
+
+namespace editor {
 
 std::string GetOffsetText(const TOffsetFormatRecord& format, uint32_t offset, int32_t bytesPerRow,
                           int32_t bytesPerColumn, bool hexLowerCase)
@@ -211,3 +213,5 @@ std::string GetPositionText(const TOffsetFormatRecord& format, uint32_t offset, 
     }
     return GetOffsetText(format, offset, bytesPerRow, bytesPerColumn, hexLowerCase);
 }
+
+} // namespace editor

@@ -61,6 +61,8 @@ private:
     uint8_t radix_ = 16;
 };
 
+namespace editor {
+
 // The gutter text of offset: empty for the empty format; otherwise prefix + digits + suffix, where
 // the digits are offset div unit in the format's radix (lower case when hexLowerCase), and are
 // left out for offset 0 when the minimum digit count is 0.
@@ -70,3 +72,5 @@ std::string GetOffsetText(const TOffsetFormatRecord& format, uint32_t offset, in
 // GetOffsetText, or for the empty format the offset in upper-case hexadecimal without padding.
 std::string GetPositionText(const TOffsetFormatRecord& format, uint32_t offset, int32_t bytesPerRow,
                             int32_t bytesPerColumn, bool hexLowerCase);
+
+} // namespace editor

@@ -14,7 +14,7 @@ public:
     // The default accepts no source.
     virtual void Assign(const TPersistent* source)
     {
-        throw EConvertError(FormatMessageText("Cannot assign a %s to a %s",
-                                              {source ? source->ClassName() : "nil", ClassName()}));
+        throw EConvertError(editor::FormatMessageText(
+            "Cannot assign a %s to a %s", {source ? source->ClassName() : "nil", ClassName()}));
     }
 };

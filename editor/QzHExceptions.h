@@ -59,6 +59,8 @@ public:
     }
 };
 
+namespace editor {
+
 // Replaces each "%s" of pattern, in order, by the next argument. Arguments are inserted verbatim:
 // they are never read as a pattern themselves, so outside text (file names, system messages)
 // cannot inject placeholders. A "%s" without an argument left stays as it is.
@@ -78,3 +80,5 @@ inline std::string FormatMessageText(std::string_view pattern,
     text.append(pattern.substr(start));
     return text;
 }
+
+} // namespace editor

@@ -66,7 +66,7 @@ int64_t NeededDataSize(const editor::UndoRecord& record)
 
 } // namespace
 
-std::string_view DefaultUndoDescription(TQzHUndoKind kind)
+std::string_view editor::DefaultUndoDescription(TQzHUndoKind kind)
 {
     return kind <= ukMultipleModification ? kDefaultDescriptions[kind] : std::string_view();
 }
@@ -115,7 +115,7 @@ void TQzHUndoStorage::AddStep(TQzHUndoKind kind, int32_t offset, int32_t count,
         throw;
     }
     ClearRedo();
-    undoDescription_ = description.empty() ? DefaultUndoDescription(kind) : description;
+    undoDescription_ = description.empty() ? editor::DefaultUndoDescription(kind) : description;
 }
 
 std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t offset, int32_t count,
@@ -296,7 +296,7 @@ std::string TQzHUndoStorage::NewestDescription() const
     if (record->kind == ukMultipleModification && record->data[0] > 0) {
         return std::string(reinterpret_cast<const char*>(record->data + 1), record->data[0]);
     }
-    return std::string(DefaultUndoDescription(*record->kind));
+    return std::string(editor::DefaultUndoDescription(*record->kind));
 }
 
 bool TQzHUndoStorage::RestoreUndoneCopy()

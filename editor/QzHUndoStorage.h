@@ -57,10 +57,10 @@ constexpr uint16_t kUndoSelection = 0x2000;
 // The stored insert-mode flag was on.
 constexpr uint16_t kUndoInsertMode = 0x4000;
 
+namespace editor {
+
 // The kind's description, used when a step is recorded without one.
 std::string_view DefaultUndoDescription(TQzHUndoKind kind);
-
-namespace editor {
 
 // A selection as the history keeps it; -1 values mean none.
 struct SelectionState {

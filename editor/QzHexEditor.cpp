@@ -68,7 +68,7 @@ void TCustomQzHexEditor::Changed()
 void TCustomQzHexEditor::PrepareOverwrite()
 {
     if (FileReadOnly()) {
-        throw EFOpenError(FormatMessageText("Cannot save readonly file %s.", {FileName()}));
+        throw EFOpenError(editor::FormatMessageText("Cannot save readonly file %s.", {FileName()}));
     }
 }
 
@@ -90,8 +90,8 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
     const bool accessible = editor::CheckFileAccess(fileName, readOnly);
     document_.SetReadOnly(readOnly);
     if (!accessible) {
-        throw EFOpenError(FormatMessageText("Cannot open %s.\r\n(%s.)",
-                                            {fileName, platform::LastSystemErrorText()}));
+        throw EFOpenError(editor::FormatMessageText("Cannot open %s.\r\n(%s.)",
+                                                    {fileName, platform::LastSystemErrorText()}));
     }
     try {
         // Opening also refuses a file past the size limit.
@@ -172,8 +172,8 @@ std::string TCustomQzHexEditor::AsHex() const
     for (int32_t done = 0; done < size;) {
         const int32_t count = std::min(size - done, kChunk);
         ReadBytes(chunk.data(), done, count);
-        BytesToHexText(chunk.data(), count, text.data() + static_cast<size_t>(done) * 2,
-                       SwapNibbles());
+        editor::BytesToHexText(chunk.data(), count, text.data() + static_cast<size_t>(done) * 2,
+                               SwapNibbles());
         done += count;
     }
     return text;
@@ -184,7 +184,7 @@ void TCustomQzHexEditor::SetAsHex(std::string_view text)
     const int32_t length = HexTextLength(text);
     const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(length / 2));
     int32_t count = 0;
-    HexTextToBytes(text.data(), length, bytes.get(), count, SwapNibbles());
+    editor::HexTextToBytes(text.data(), length, bytes.get(), count, SwapNibbles());
     ReplaceAllWith(bytes.get(), count);
 }
 
@@ -383,13 +383,14 @@ void TCustomQzHexEditor::SetOffsetFormat(const std::string& text)
 
 std::string TCustomQzHexEditor::GetOffsetText(uint32_t offset) const
 {
-    return ::GetOffsetText(offsetFormat_, offset, BytesPerRow(), BytesPerColumn(), HexLowerCase());
+    return editor::GetOffsetText(offsetFormat_, offset, BytesPerRow(), BytesPerColumn(),
+                                 HexLowerCase());
 }
 
 std::string TCustomQzHexEditor::GetPositionText(uint32_t offset) const
 {
-    return ::GetPositionText(offsetFormat_, offset, BytesPerRow(), BytesPerColumn(),
-                             HexLowerCase());
+    return editor::GetPositionText(offsetFormat_, offset, BytesPerRow(), BytesPerColumn(),
+                                   HexLowerCase());
 }
 
 void TCustomQzHexEditor::RecalcGrid()

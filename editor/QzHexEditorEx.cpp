@@ -64,12 +64,12 @@ void TQzHexEditorEx::MakeBackup()
         return;
     const std::string backup = FileName() + backupExtension_;
     if (platform::FileExists(backup) && !platform::RemoveFile(backup)) {
-        throw EQzHException(FormatMessageText("Cannot delete previous backup %s. (%s)",
-                                              {backup, platform::LastSystemErrorText()}));
+        throw EQzHException(editor::FormatMessageText("Cannot delete previous backup %s. (%s)",
+                                                      {backup, platform::LastSystemErrorText()}));
     }
     if (!platform::RenameFile(FileName(), backup)) {
-        throw EQzHException(FormatMessageText("Cannot create backup %s. (%s)",
-                                              {backup, platform::LastSystemErrorText()}));
+        throw EQzHException(editor::FormatMessageText("Cannot create backup %s. (%s)",
+                                                      {backup, platform::LastSystemErrorText()}));
     }
 }
 

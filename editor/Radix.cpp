@@ -15,6 +15,8 @@ char UpperCaseAscii(char c)
 
 } // namespace
 
+namespace editor {
+
 std::string IntToRadix(uint32_t value, int radix)
 {
     if (radix < 2 || radix > 16) {
@@ -53,3 +55,5 @@ uint32_t RadixToInt(std::string_view text, int radix)
     }
     return result;
 }
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace editor {
+
 // The digits of value in radix 2..16 from "0123456789ABCDEF", most significant first, at least one
 // digit ("0" for 0). Throws std::invalid_argument for a radix outside 2..16.
 std::string IntToRadix(uint32_t value, int radix);
@@ -16,3 +18,5 @@ std::string IntToRadixPadded(uint32_t value, int radix, uint8_t minimumDigits);
 // wraps around in 32 bits. Throws EQzHException "Invalid character %s, cannot convert using radix
 // %xh" for a character that is not among the first radix digits.
 uint32_t RadixToInt(std::string_view text, int radix);
+
+} // namespace editor

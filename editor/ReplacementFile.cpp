@@ -12,8 +12,8 @@ constexpr int kTemporaryNameTries = 100;
 
 [[noreturn]] void RaiseCreateError(const std::string& target, uint32_t error)
 {
-    throw EFCreateError(FormatMessageText("Cannot create file \"%s\". %s.",
-                                          {target, platform::SystemErrorText(error)}));
+    throw EFCreateError(editor::FormatMessageText("Cannot create file \"%s\". %s.",
+                                                  {target, platform::SystemErrorText(error)}));
 }
 
 } // namespace

@@ -87,6 +87,8 @@ bool RefusesControlChar(TQzHTranslationKind translation)
 
 } // namespace
 
+namespace editor {
+
 std::string_view TranslationKindLongName(TQzHTranslationKind kind)
 {
     return kind < kLongNames.size() ? kLongNames[kind] : std::string_view();
@@ -113,3 +115,5 @@ uint8_t CharToByte(TQzHTranslationKind translation, uint8_t ch)
     const uint8_t b = TypedByte(translation, ch);
     return IsControl(b) ? 0 : b;
 }
+
+} // namespace editor

@@ -11,6 +11,8 @@
 // tolerated: it shows every byte as MaskChar and types no byte.
 enum TQzHTranslationKind : uint8_t { tkAsIs, tkDos8, tkASCII, tkMac, tkBCD, tkCustom };
 
+namespace editor {
+
 // The kind's long name ("Windows", "Dos 8 Bit" ...) and short name ("WIN", "DOS" ...); the empty
 // text for a value outside the six kinds.
 std::string_view TranslationKindLongName(TQzHTranslationKind kind);
@@ -22,3 +24,5 @@ uint8_t ByteToChar(TQzHTranslationKind translation, uint8_t maskChar, uint8_t b)
 
 // The byte that typing ch stores; 0 when ch has no byte. Never a byte from 0x01 to 0x1F.
 uint8_t CharToByte(TQzHTranslationKind translation, uint8_t ch);
+
+} // namespace editor

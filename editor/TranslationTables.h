@@ -11,6 +11,8 @@ using TByteTable = std::array<uint8_t, 256>;
 // Entries for 0x80..0xFF, index b - 0x80; the bytes 0x00..0x7F map to themselves.
 using THighHalfTable = std::array<uint8_t, 128>;
 
+namespace editor {
+
 constexpr TByteTable InverseTable(const TByteTable& table)
 {
     TByteTable inverse{};
@@ -30,6 +32,8 @@ constexpr THighHalfTable InverseHighHalfTable(const THighHalfTable& table)
     return inverse;
 }
 
+} // namespace editor
+
 // Macintosh byte to display (ANSI) character.
 // clang-format off
 inline constexpr THighHalfTable kMacToAnsiHigh = {
@@ -45,7 +49,7 @@ inline constexpr THighHalfTable kMacToAnsiHigh = {
 // clang-format on
 
 // Display (ANSI) character to Macintosh byte.
-inline constexpr THighHalfTable kAnsiToMacHigh = InverseHighHalfTable(kMacToAnsiHigh);
+inline constexpr THighHalfTable kAnsiToMacHigh = editor::InverseHighHalfTable(kMacToAnsiHigh);
 
 // EBCDIC (code page 38) byte to display (ANSI) character.
 // clang-format off
@@ -70,4 +74,4 @@ inline constexpr TByteTable kEbcdicToAnsi = {
 // clang-format on
 
 // Display (ANSI) character to EBCDIC byte.
-inline constexpr TByteTable kAnsiToEbcdic = InverseTable(kEbcdicToAnsi);
+inline constexpr TByteTable kAnsiToEbcdic = editor::InverseTable(kEbcdicToAnsi);

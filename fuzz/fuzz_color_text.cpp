@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         const uint32_t raised = bitra::ColorText(text);
         Check(ok && raised == color);
-    } catch (const bitra::EConvertError& error) {
+    } catch (const EConvertError& error) {
         Check(!ok && error.what() == "'" + text + "' is not a valid integer value");
     }
     if (ok) Check(bitra::ColorText(bitra::ColorToText(color)) == color);

@@ -81,7 +81,7 @@ void CheckDecode(const char* text, size_t length, bool swap)
     // Exactly the room the contract promises; new[0] is still a distinct, unreadable block.
     const auto dest = std::make_unique<uint8_t[]>(length / 2);
     int32_t count = -1;
-    HexTextToBytes(text, static_cast<int32_t>(length), dest.get(), count, swap);
+    editor::HexTextToBytes(text, static_cast<int32_t>(length), dest.get(), count, swap);
     Check(count >= 0 && static_cast<size_t>(count) == expected.size());
     Check(expected.empty() || std::memcmp(dest.get(), expected.data(), expected.size()) == 0);
 }
@@ -109,12 +109,12 @@ void CheckEncodeRoundTrip(const uint8_t* bytes, size_t count, bool swap)
 {
     const std::vector<char> expected = ReferenceEncode(bytes, count, swap);
     const auto text = std::make_unique<char[]>(2 * count + 1);
-    BytesToHexText(bytes, static_cast<int32_t>(count), text.get(), swap);
+    editor::BytesToHexText(bytes, static_cast<int32_t>(count), text.get(), swap);
     Check(std::memcmp(text.get(), expected.data(), expected.size()) == 0);
 
     const auto back = std::make_unique<uint8_t[]>(count);
     int32_t decoded = -1;
-    HexTextToBytes(text.get(), static_cast<int32_t>(2 * count), back.get(), decoded, swap);
+    editor::HexTextToBytes(text.get(), static_cast<int32_t>(2 * count), back.get(), decoded, swap);
     Check(decoded >= 0 && static_cast<size_t>(decoded) == count);
     Check(count == 0 || std::memcmp(back.get(), bytes, count) == 0);
 }

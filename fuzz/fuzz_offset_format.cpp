@@ -40,13 +40,13 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 
 void CheckOffsetText(const TOffsetFormatRecord& format, uint32_t offset, const Layout& layout)
 {
-    const std::string text = GetOffsetText(format, offset, layout.bytesPerRow,
-                                           layout.bytesPerColumn, layout.hexLowerCase);
-    const std::string position = GetPositionText(format, offset, layout.bytesPerRow,
-                                                 layout.bytesPerColumn, layout.hexLowerCase);
+    const std::string text = editor::GetOffsetText(format, offset, layout.bytesPerRow,
+                                                   layout.bytesPerColumn, layout.hexLowerCase);
+    const std::string position = editor::GetPositionText(
+        format, offset, layout.bytesPerRow, layout.bytesPerColumn, layout.hexLowerCase);
     if (format.FormatText().empty()) {
         Check(text.empty());
-        Check(RadixToInt(position, 16) == offset);
+        Check(editor::RadixToInt(position, 16) == offset);
         return;
     }
     Check(position == text);
@@ -59,7 +59,7 @@ void CheckOffsetText(const TOffsetFormatRecord& format, uint32_t offset, const L
     Check(digits.size() >= static_cast<uint8_t>(format.MinimumDigits()));
     const uint32_t unit = format.OffsetUnit(layout.bytesPerRow, layout.bytesPerColumn);
     Check(unit >= 1 && unit <= 256);
-    Check(RadixToInt(digits, format.Radix()) == offset / unit);
+    Check(editor::RadixToInt(digits, format.Radix()) == offset / unit);
 }
 
 void ShowOffsets(TOffsetFormatRecord& format, const Layout& layout)

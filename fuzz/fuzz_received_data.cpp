@@ -27,7 +27,7 @@ void Check(bool holds)
 
 platform::ClipboardFormat PickFormat(uint8_t selector)
 {
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     const platform::ClipboardFormat choices[] = {
         formats.own, formats.richText, kCfText, kCfOemText, kCfUnicodeText,
         kCfDib,      kCfLocale,        kCfTiff, kCfRiff,    kCfWave};
@@ -38,7 +38,7 @@ platform::ClipboardFormat PickFormat(uint8_t selector)
 // only properties are checked (a DIB, whose file header depends on its own header).
 std::optional<Bytes> ExpectedBytes(platform::ClipboardFormat format, std::span<const uint8_t> block)
 {
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     if (format == formats.own) {
         // "QZTH", version 0x00010001, the count; then the data, as many bytes as the count says.
         static constexpr uint8_t kHeader[] = {'Q', 'Z', 'T', 'H', 0x01, 0x00, 0x01, 0x00};
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Bytes block(data + 1, data + size);
     platform::ReceivedMedium medium;
     medium.block = block;
-    const editor::ReceivedBytes received = ConvertReceivedMedium(format, medium);
+    const editor::ReceivedBytes received = editor::ConvertReceivedMedium(format, medium);
     CheckConversion(format, block, received.Bytes());
 
     platform::headless::ResetClipboard();

@@ -11,28 +11,28 @@ namespace bitra {
 
 void BitraFileToHex(const ActionParams& params)
 {
-    ConvertFileToHexFile(params.Value(1), params.Value(2));
+    editor::ConvertFileToHexFile(params.Value(1), params.Value(2));
 }
 
 void BitraToFile(const ActionParams& params)
 {
-    ConvertHexFileToFile(params.Value(1), params.Value(2));
+    editor::ConvertHexFileToFile(params.Value(1), params.Value(2));
 }
 
 void BitraFileToHexVar(const ActionParams& params)
 {
     const std::string fileName = params.Value(1);
-    platform::File source = OpenConversionSource(fileName);
-    const auto length = static_cast<size_t>(VariableTextLength(source, fileName));
+    platform::File source = editor::OpenConversionSource(fileName);
+    const auto length = static_cast<size_t>(editor::VariableTextLength(source, fileName));
     HostStringBuffer text(length);
-    EncodeFileToText(source, text.Data(), length);
+    editor::EncodeFileToText(source, text.Data(), length);
     source.Close();
     Host().setVariable(params.VariableName(2), text.Data());
 }
 
 void BitraVarToFile(const ActionParams& params)
 {
-    ConvertHexTextToFile(HostVariableText(params.VariableName(1)), params.Value(2));
+    editor::ConvertHexTextToFile(HostVariableText(params.VariableName(1)), params.Value(2));
 }
 
 } // namespace bitra

@@ -1,19 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+// EConvertError, raised when a text is not integer text, with "'%s' is not a valid integer value".
+#include "editor/QzHExceptions.h"
+
 namespace bitra {
-
-// Raised when a text is not integer text; carries "'%s' is not a valid integer value".
-class EConvertError : public std::exception {
-public:
-    explicit EConvertError(std::string message) : message_(std::move(message)) {}
-    const char* what() const noexcept override { return message_.c_str(); }
-
-private:
-    std::string message_;
-};
 
 // Integer text: leading blanks, an optional sign, then decimal digits or hexadecimal digits
 // after "$", "x", "X", "0x" or "0X", and nothing after them. The value must fit int32; a

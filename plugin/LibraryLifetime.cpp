@@ -14,7 +14,7 @@ void StartOle() noexcept
     started = true;
     ::OleInitialize(nullptr);
     try {
-        RegisterQzHClipboardFormats();
+        editor::RegisterQzHClipboardFormats();
     } catch (...) {
         // The formats are registered again on their first use.
     }

@@ -47,7 +47,8 @@ std::string HexOf(const BitraEditor& editor, int32_t start, int32_t length)
         throw std::length_error(
             "The selection is too large for a variable: the limit is 1073741823 bytes.");
     std::string text(2 * static_cast<size_t>(length) + 1, '\0');
-    if (length > 0) BytesToHexText(editor.DataPointer() + start, length, text.data(), false);
+    if (length > 0)
+        editor::BytesToHexText(editor.DataPointer() + start, length, text.data(), false);
     text.pop_back();
     return text;
 }

@@ -62,13 +62,14 @@ std::vector<uint8_t> TypedReplacement(const std::string& text, TQzHTranslationKi
 {
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < text.size(); ++i) {
-        const uint8_t b = CharToByte(translation, static_cast<uint8_t>(text[i]));
+        const uint8_t b = editor::CharToByte(translation, static_cast<uint8_t>(text[i]));
         if (b == 0)
             throw std::invalid_argument("The character " + editor::CharacterName(text[i]) +
                                         " at position " + std::to_string(i + 1) +
                                         " of the replacement stands for no byte under the "
                                         "character set \"" +
-                                        std::string(TranslationKindLongName(translation)) + "\".");
+                                        std::string(editor::TranslationKindLongName(translation)) +
+                                        "\".");
         bytes.push_back(b);
     }
     return bytes;

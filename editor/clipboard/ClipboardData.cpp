@@ -26,6 +26,8 @@ constexpr uint64_t kUnixEpochInFileTimeSeconds = 11644473600;
 
 } // namespace
 
+namespace editor {
+
 std::string VirtualFileNameFor(const std::string& fileName)
 {
     const size_t separator = fileName.find_last_of("\\/:");
@@ -45,6 +47,8 @@ uint64_t FileTimeNow()
         duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     return (kUnixEpochInFileTimeSeconds * 1000000 + static_cast<uint64_t>(sinceUnixEpoch)) * 10;
 }
+
+} // namespace editor
 
 editor::ClipboardData::ClipboardData(std::vector<uint8_t> bytes, bool hexText, bool swapNibbles,
                                      const std::string& sourceFileName)

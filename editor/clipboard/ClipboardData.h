@@ -65,8 +65,6 @@ private:
     uint32_t reportedEffect_ = 0;
 };
 
-} // namespace editor
-
 // "Dump of NAME.bin": NAME the file name without its directory and last extension; at most 255
 // characters.
 std::string VirtualFileNameFor(const std::string& fileName);
@@ -77,3 +75,5 @@ uint64_t FileTimeNow();
 // A data object holding data, with one reference for the caller. Made by the backend: the COM
 // TQzHDataObject on Win32, a headless data object elsewhere.
 platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data);
+
+} // namespace editor

@@ -40,6 +40,8 @@ std::string TrimBlanks(const std::string& text)
 
 } // namespace
 
+namespace editor {
+
 void RegisterQzHClipboardFormats()
 {
     using platform::RegisteredClipboardFormat;
@@ -65,3 +67,5 @@ std::string ClipboardFormatDisplayName(platform::ClipboardFormat format)
     const std::string name = TrimBlanks(platform::ClipboardFormatName(format));
     return name.empty() ? "(" + std::to_string(format) + ")" : name;
 }
+
+} // namespace editor

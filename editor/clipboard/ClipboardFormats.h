@@ -21,13 +21,13 @@ inline constexpr platform::ClipboardFormat kCfEnhMetafile = 14;
 inline constexpr platform::ClipboardFormat kCfHDrop = 15;
 inline constexpr platform::ClipboardFormat kCfLocale = 16;
 
+namespace editor {
+
 // The two 8-bit text formats, whose text may carry hex digits.
 inline bool IsTextFormat(platform::ClipboardFormat format)
 {
     return format == kCfText || format == kCfOemText;
 }
-
-namespace editor {
 
 struct ClipboardFormats {
     platform::ClipboardFormat own = 0;
@@ -42,6 +42,8 @@ struct ClipboardFormats {
 
 inline constexpr const char* kOwnClipboardFormatName = "TQzHexeditor Clipboard Format";
 
+namespace editor {
+
 // Registers the six names; the numbers stay for the process. Raises OleError when the system
 // refuses a name.
 void RegisterQzHClipboardFormats();
@@ -52,3 +54,5 @@ const editor::ClipboardFormats& QzHClipboardFormats();
 // The name the format-selection dialog shows: the standard name for 1..16, else the registered
 // name without surrounding blanks, else "(" + the number + ")".
 std::string ClipboardFormatDisplayName(platform::ClipboardFormat format);
+
+} // namespace editor

@@ -4,7 +4,7 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 
-std::vector<platform::ClipboardFormat> AcceptedFormats(bool otherFormats)
+std::vector<platform::ClipboardFormat> editor::AcceptedFormats(bool otherFormats)
 {
     const editor::ClipboardFormats& formats = QzHClipboardFormats();
     std::vector<platform::ClipboardFormat> accepted = {formats.own, kCfHDrop};

@@ -6,9 +6,13 @@
 
 #include "platform/DataObjectReader.h"
 
+namespace editor {
+
 // The own format and file lists always; with otherFormats also text, rich text, Unicode text,
 // bitmap, palette, metafile, TIFF, OEM text, DIB, RIFF, wave, enhanced metafile and locale.
 std::vector<platform::ClipboardFormat> AcceptedFormats(bool otherFormats);
+
+} // namespace editor
 
 class TFormatEnum {
 public:

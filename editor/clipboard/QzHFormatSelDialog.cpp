@@ -33,7 +33,7 @@ void ApplyClickRule(RunningForm& form, const std::vector<ClipboardFormat>& forma
 {
     const int32_t index = form.ItemIndex(kFormatList);
     const bool text = index >= 0 && static_cast<size_t>(index) < formats.size() &&
-                      IsTextFormat(formats[static_cast<size_t>(index)]);
+                      editor::IsTextFormat(formats[static_cast<size_t>(index)]);
     form.SetEnabled(kHexTextBox, text);
 }
 
@@ -47,6 +47,8 @@ int32_t PreselectedItem(const std::vector<ClipboardFormat>& formats)
 }
 
 } // namespace
+
+namespace editor {
 
 int32_t RememberedFormatChoice()
 {
@@ -131,3 +133,5 @@ bool ChooseFormat(NativeWindow owner, const std::vector<ClipboardFormat>& accept
     }
     return ShowFormatSelDialog(owner, collected, hexText, chosen);
 }
+
+} // namespace editor

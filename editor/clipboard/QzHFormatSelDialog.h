@@ -17,6 +17,8 @@ inline constexpr int32_t kOkButton = 12;
 inline constexpr int32_t kCancelButton = 13;
 } // namespace format_sel_dialog
 
+namespace editor {
+
 // The format last chosen in the dialog, -1 before the first choice.
 int32_t RememberedFormatChoice();
 void SetRememberedFormatChoice(int32_t format);
@@ -37,3 +39,5 @@ bool ShowFormatSelDialog(platform::NativeWindow owner,
 bool ChooseFormat(platform::NativeWindow owner,
                   const std::vector<platform::ClipboardFormat>& accepted,
                   const TFormatEnum& offered, bool& hexText, platform::ClipboardFormat& chosen);
+
+} // namespace editor

@@ -13,6 +13,8 @@ constexpr uint8_t kMagic[4] = {'Q', 'Z', 'T', 'H'};
 
 } // namespace
 
+namespace editor {
+
 void WriteOwnFormatHeader(std::span<uint8_t> dest, uint32_t count)
 {
     std::memcpy(dest.data(), kMagic, sizeof kMagic);
@@ -30,3 +32,5 @@ std::optional<std::span<const uint8_t>> OwnFormatData(std::span<const uint8_t> b
     if (count > block.size() - kOwnFormatHeaderSize) return std::nullopt;
     return block.subspan(kOwnFormatHeaderSize, count);
 }
+
+} // namespace editor

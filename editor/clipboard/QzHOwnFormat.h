@@ -9,9 +9,13 @@
 inline constexpr size_t kOwnFormatHeaderSize = 12;
 inline constexpr uint32_t kOwnFormatVersion = 0x00010001;
 
+namespace editor {
+
 // Writes the header for count data bytes into dest's first 12 bytes.
 void WriteOwnFormatHeader(std::span<uint8_t> dest, uint32_t count);
 
 // The data bytes of an own-format block; none for a block shorter than the header, with another
 // magic or version, or whose count claims more bytes than the block holds after the header.
 std::optional<std::span<const uint8_t>> OwnFormatData(std::span<const uint8_t> block);
+
+} // namespace editor

@@ -22,6 +22,8 @@ editor::ReceivedBytes editor::ReceivedBytes::Own(std::vector<uint8_t> bytes)
     return result;
 }
 
+namespace editor {
+
 std::span<const uint8_t> TextBytes(std::span<const uint8_t> block)
 {
     const auto end = std::find(block.begin(), block.end(), 0);
@@ -77,3 +79,5 @@ editor::ReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
         return editor::ReceivedBytes::View(block);
     }
 }
+
+} // namespace editor

@@ -25,8 +25,6 @@ private:
     std::span<const uint8_t> view_;
 };
 
-} // namespace editor
-
 // The bytes of medium read as format (not a file list, whose names the insertion reads).
 editor::ReceivedBytes ConvertReceivedMedium(platform::ClipboardFormat format,
                                             const platform::ReceivedMedium& medium);
@@ -39,3 +37,5 @@ std::span<const uint8_t> UnicodeTextBytes(std::span<const uint8_t> block);
 
 // The bytes that hex text spells (HexTextToBytes).
 std::vector<uint8_t> HexTextBytes(std::span<const uint8_t> text, bool swapNibbles);
+
+} // namespace editor

@@ -7,8 +7,8 @@
 #include "platform/OleObject.h"
 
 namespace editor {
+
 class DropInput;
-}
 
 // The drop target that the system calls for input's window, holding one reference to itself:
 // the releases of the system never free it, FreeQzHDropTarget does.
@@ -18,15 +18,13 @@ platform::DropTarget* NewQzHDropTarget(editor::DropInput& input);
 // reference it holds to itself; it goes when the system lets go of it too.
 void FreeQzHDropTarget(platform::DropTarget* target) noexcept;
 
-namespace editor {
-
 struct DropSourceRelease {
     void operator()(platform::DropSource* source) const noexcept;
 };
 
 using DropSourceRef = std::unique_ptr<platform::DropSource, DropSourceRelease>;
 
-} // namespace editor
-
 // A drop source for one drag of the selection, with one reference for the caller.
 editor::DropSourceRef NewQzHDropSource();
+
+} // namespace editor

@@ -1,5 +1,7 @@
 #include "editor/dragdrop/DropSourceRules.h"
 
+namespace editor {
+
 editor::DragStep NextDragStep(bool escapePressed, uint32_t keyState)
 {
     if (escapePressed) return editor::DragStep::Cancel;
@@ -10,3 +12,5 @@ bool UsesDefaultCursors(platform::DropEffect effect)
 {
     return (effect & 7u) <= platform::kDropEffectMove;
 }
+
+} // namespace editor

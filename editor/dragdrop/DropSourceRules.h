@@ -15,11 +15,11 @@ namespace editor {
 
 enum class DragStep : uint8_t { Continue, Drop, Cancel };
 
-} // namespace editor
-
 // Escape cancels; the left button still held goes on; its release drops.
 editor::DragStep NextDragStep(bool escapePressed, uint32_t keyState);
 
 // The system's own cursors for none, copy and move (the low three bits of effect); any other
 // effect is no feedback this source gives (an invalid argument).
 bool UsesDefaultCursors(platform::DropEffect effect);
+
+} // namespace editor

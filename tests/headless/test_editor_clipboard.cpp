@@ -80,7 +80,7 @@ protected:
     {
         platform::headless::ResetClipboard();
         platform::headless::ResetForms();
-        SetRememberedFormatChoice(-1);
+        editor::SetRememberedFormatChoice(-1);
         LoadBytes(*editor, {0x41, 0x00, 0x42, 0x43, 0x44});
         editor->SetInsertMode(true);
     }
@@ -114,7 +114,7 @@ TEST_F(EditorClipboardTest, CopyPutsTheSelectionOnTheClipboardInFourFormats)
 {
     Select(0, 2);
     ASSERT_TRUE(editor->CopyToClipboard());
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     EXPECT_NE(platform::headless::Clipboard().owner, nullptr);
     EXPECT_EQ(ClipboardBlock(platform::kClipboardText), Bytes({0x41, 0}));
     EXPECT_EQ(ClipboardBlock(formats.own),
@@ -149,7 +149,7 @@ TEST_F(EditorClipboardTest, CutCopiesDeletesAndUndoes)
     Select(1, 2);
     ASSERT_TRUE(editor->CutToClipboard());
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x43, 0x44}));
-    EXPECT_EQ(ClipboardBlock(QzHClipboardFormats().fileContents), Bytes({0x00, 0x42}));
+    EXPECT_EQ(ClipboardBlock(editor::QzHClipboardFormats().fileContents), Bytes({0x00, 0x42}));
     EXPECT_EQ(editor->UndoDescription(), "Cut to Clipboard");
     editor->Undo();
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, 0x42, 0x43, 0x44}));
@@ -195,7 +195,7 @@ TEST_F(EditorClipboardTest, SeveralTextFormatsOpenTheDialogInPreferenceOrder)
     EXPECT_EQ(shown.controls[0].items,
               std::vector<std::string>({"Text", "Unicode Text", "OEM Text", "Text Locale"}));
     EXPECT_EQ(EditorBytes(*editor), Bytes({0x41, 0x00, 0x42, 0x43, 0x44, 'u', 0}));
-    EXPECT_EQ(RememberedFormatChoice(), static_cast<int32_t>(kCfUnicodeText));
+    EXPECT_EQ(editor::RememberedFormatChoice(), static_cast<int32_t>(kCfUnicodeText));
 
     platform::AnswerNextForm(dialog::kCaption, [](RunningForm& form) {
         EXPECT_EQ(form.Text(dialog::kFormatList), "Unicode Text") << "the remembered choice";
@@ -249,7 +249,8 @@ TEST_F(EditorClipboardTest, WhatPastesNothing)
         {"empty text", {Offer(platform::kClipboardText, Text(""))}, false},
         {"hex text without digits", {Offer(platform::kClipboardText, Text("xyz"))}, true},
         {"own format of version 0x00010002",
-         {Offer(QzHClipboardFormats().own, {'Q', 'Z', 'T', 'H', 2, 0, 1, 0, 1, 0, 0, 0, 7})},
+         {Offer(editor::QzHClipboardFormats().own,
+                {'Q', 'Z', 'T', 'H', 2, 0, 1, 0, 1, 0, 0, 0, 7})},
          false},
         {"GetData fails", {failing}, false},
         {"nothing accepted", {Offer(4, {1})}, false},

@@ -133,7 +133,7 @@ TEST_F(EditorDragDropTest, TheEffectOfAForeignDropFollowsShiftAndAFileListMovedI
         uint32_t keyState;
         DropEffect effect;
     };
-    const platform::ClipboardFormat own = QzHClipboardFormats().own;
+    const platform::ClipboardFormat own = editor::QzHClipboardFormats().own;
     const Case cases[] = {
         {platform::kClipboardText, 0, kCopy},
         {platform::kClipboardText, kMkShift, kMove},
@@ -576,7 +576,7 @@ TEST_F(EditorDragDropTest, TheDragOffersCopyAndMoveOfTheSelectionsBytes)
             const HeadlessDataContents* contents = platform::headless::ContentsOf(data);
             ASSERT_NE(contents, nullptr);
             for (const HeadlessOffer& offer : contents->offers)
-                if (offer.format.format == QzHClipboardFormats().fileContents)
+                if (offer.format.format == editor::QzHClipboardFormats().fileContents)
                     dragged = platform::headless::OfferedBlock(offer);
         },
         DragResult{DragOutcome::Cancelled, kNone});
@@ -599,7 +599,7 @@ TEST_F(EditorDragDropTest, AReadOnlyViewOnlyLetsItsSelectionBeCopied)
 
 TEST_F(EditorDragDropTest, EscapeCancelsAndLeavesEverythingAsItWas)
 {
-    EXPECT_EQ(NextDragStep(true, kMkLeftButton), editor::DragStep::Cancel);
+    EXPECT_EQ(editor::NextDragStep(true, kMkLeftButton), editor::DragStep::Cancel);
     Load(10);
     editor->SelectRange(2, 4);
     DragSelection(
@@ -660,7 +660,7 @@ TEST_F(EditorDragDropTest, AMoveThatWasNotCompletedGroupsNothing)
             const Bytes bytes{3, 4};
             HeadlessDataContents contents;
             HeadlessOffer offer;
-            offer.format = platform::OfferedFormat{QzHClipboardFormats().own};
+            offer.format = platform::OfferedFormat{editor::QzHClipboardFormats().own};
             offer.block = {'Q', 'Z', 'T', 'H', 1, 0, 1, 0, 2, 0, 0, 0, 3, 4};
             contents.offers = {offer};
             platform::DataObject* data = platform::headless::NewDataObject(contents);
@@ -677,15 +677,15 @@ TEST_F(EditorDragDropTest, AMoveThatWasNotCompletedGroupsNothing)
 
 TEST_F(EditorDragDropTest, TheDropSourcesAnswers)
 {
-    EXPECT_EQ(NextDragStep(false, kMkLeftButton), editor::DragStep::Continue);
-    EXPECT_EQ(NextDragStep(false, kMkLeftButton | kMkControl), editor::DragStep::Continue);
-    EXPECT_EQ(NextDragStep(false, 0), editor::DragStep::Drop);
-    EXPECT_EQ(NextDragStep(false, kMkControl), editor::DragStep::Drop);
-    EXPECT_EQ(NextDragStep(true, 0), editor::DragStep::Cancel);
+    EXPECT_EQ(editor::NextDragStep(false, kMkLeftButton), editor::DragStep::Continue);
+    EXPECT_EQ(editor::NextDragStep(false, kMkLeftButton | kMkControl), editor::DragStep::Continue);
+    EXPECT_EQ(editor::NextDragStep(false, 0), editor::DragStep::Drop);
+    EXPECT_EQ(editor::NextDragStep(false, kMkControl), editor::DragStep::Drop);
+    EXPECT_EQ(editor::NextDragStep(true, 0), editor::DragStep::Cancel);
     for (const DropEffect effect : {0u, 1u, 2u, 8u, 0x80000000u, 0x80000002u})
-        EXPECT_TRUE(UsesDefaultCursors(effect)) << effect;
+        EXPECT_TRUE(editor::UsesDefaultCursors(effect)) << effect;
     for (const DropEffect effect : {3u, 4u, 5u, 7u, 0x80000004u})
-        EXPECT_FALSE(UsesDefaultCursors(effect)) << effect;
+        EXPECT_FALSE(editor::UsesDefaultCursors(effect)) << effect;
 }
 
 // ---- The registration.

@@ -36,7 +36,7 @@ Bytes Converted(ClipboardFormat format, const Bytes& block, const Bytes& objectB
     platform::ReceivedMedium medium;
     medium.block = block;
     medium.objectBytes = objectBytes;
-    const editor::ReceivedBytes received = ConvertReceivedMedium(format, medium);
+    const editor::ReceivedBytes received = editor::ConvertReceivedMedium(format, medium);
     return Bytes(received.Bytes().begin(), received.Bytes().end());
 }
 
@@ -55,7 +55,7 @@ TEST(ClipboardRendering, TextOwnFormatAndContentsOfThreeBytes)
         {true, false, "410042"},
         {true, true, "140024"},
     };
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const editor::ClipboardData data(kSample.data(), 3, c.hexText, c.swap, "a.bin");
@@ -72,7 +72,7 @@ TEST(ClipboardRendering, FileGroupDescriptorLayout)
 {
     const editor::ClipboardData data(kSample.data(), 3, false, false, "C:\\data\\boot.rom");
     const uint64_t fileTime = 0x01D9'1234'5678'9ABCull;
-    const Bytes block = Render(data, QzHClipboardFormats().fileGroupDescriptor, fileTime);
+    const Bytes block = Render(data, editor::QzHClipboardFormats().fileGroupDescriptor, fileTime);
     ASSERT_EQ(block.size(), 336u);
     Bytes expected(336, 0);
     expected[0] = 1;
@@ -95,7 +95,7 @@ TEST(ClipboardRendering, VirtualFileNames)
         {std::string(300, 'n') + ".rom", "Dump of " + std::string(247, 'n')},
     };
     for (const auto& [file, name] : cases) {
-        EXPECT_EQ(VirtualFileNameFor(file), name) << file;
+        EXPECT_EQ(editor::VirtualFileNameFor(file), name) << file;
     }
 }
 
@@ -115,12 +115,12 @@ TEST(ClipboardRendering, CopiesTheBytesAtConstruction)
     Bytes source = kSample;
     const editor::ClipboardData data(source.data(), 3, false, false, "x");
     source[0] = 0x5A;
-    EXPECT_EQ(Render(data, QzHClipboardFormats().fileContents), kSample);
+    EXPECT_EQ(Render(data, editor::QzHClipboardFormats().fileContents), kSample);
 }
 
 TEST(ClipboardQuery, AnswersInOrder)
 {
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     const editor::ClipboardData data(kSample.data(), 3, false, false, "x");
     constexpr uint32_t kStream = 4; // TYMED_ISTREAM
     struct Case {
@@ -147,7 +147,7 @@ TEST(ClipboardQuery, AnswersInOrder)
 
 TEST(ClipboardFormatsRegistered, SixNamesDistinctAndStable)
 {
-    const editor::ClipboardFormats formats = QzHClipboardFormats();
+    const editor::ClipboardFormats formats = editor::QzHClipboardFormats();
     const std::array<ClipboardFormat, 6> numbers = {formats.own,
                                                     formats.richText,
                                                     formats.fileContents,
@@ -159,20 +159,21 @@ TEST(ClipboardFormatsRegistered, SixNamesDistinctAndStable)
         for (size_t j = i + 1; j < numbers.size(); ++j) EXPECT_NE(numbers[i], numbers[j]);
     }
     EXPECT_EQ(platform::ClipboardFormatName(formats.own), "TQzHexeditor Clipboard Format");
-    RegisterQzHClipboardFormats();
-    EXPECT_EQ(QzHClipboardFormats().own, formats.own);
+    editor::RegisterQzHClipboardFormats();
+    EXPECT_EQ(editor::QzHClipboardFormats().own, formats.own);
 }
 
 TEST(ClipboardFormatsRegistered, DisplayNames)
 {
-    EXPECT_EQ(ClipboardFormatDisplayName(1), "Text");
-    EXPECT_EQ(ClipboardFormatDisplayName(9), "Color Palete");
-    EXPECT_EQ(ClipboardFormatDisplayName(16), "Text Locale");
-    EXPECT_EQ(ClipboardFormatDisplayName(QzHClipboardFormats().richText), "Rich Text Format");
-    EXPECT_EQ(
-        ClipboardFormatDisplayName(platform::RegisteredClipboardFormat("  Bitra Padded Format  ")),
-        "Bitra Padded Format");
-    EXPECT_EQ(ClipboardFormatDisplayName(17), "(17)");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(1), "Text");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(9), "Color Palete");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(16), "Text Locale");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(editor::QzHClipboardFormats().richText),
+              "Rich Text Format");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(
+                  platform::RegisteredClipboardFormat("  Bitra Padded Format  ")),
+              "Bitra Padded Format");
+    EXPECT_EQ(editor::ClipboardFormatDisplayName(17), "(17)");
 }
 
 TEST(OwnFormatReader, AcceptsItsLayoutAndRefusesDamage)
@@ -202,18 +203,18 @@ TEST(OwnFormatReader, AcceptsItsLayoutAndRefusesDamage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto data = OwnFormatData(c.block);
+        const auto data = editor::OwnFormatData(c.block);
         ASSERT_EQ(data.has_value(), c.data.has_value());
         if (data) {
             EXPECT_EQ(Bytes(data->begin(), data->end()), *c.data);
         }
-        EXPECT_EQ(Converted(QzHClipboardFormats().own, c.block), c.data.value_or(Bytes{}));
+        EXPECT_EQ(Converted(editor::QzHClipboardFormats().own, c.block), c.data.value_or(Bytes{}));
     }
 }
 
 TEST(ReceivedMediumConversion, EachFormatsRule)
 {
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     const Bytes text = FromText("AB\0CD");
     const Bytes unicode = {'A', 0, 'B', 0x20, 0, 0, 'C', 0};
     const Bytes object = {0xEE, 0xFF};
@@ -332,16 +333,17 @@ TEST(PictureFiles, LogPaletteOfTwoEntriesIsTwelveBytes)
 
 TEST(HexTextReading, SkipsNonDigitsAndDropsAnUnpairedDigit)
 {
-    EXPECT_EQ(HexTextBytes(FromText("0x41 42,4"), false), Bytes({0x04, 0x14, 0x24}));
-    EXPECT_EQ(HexTextBytes(FromText("0x41 42,4"), true), Bytes({0x40, 0x41, 0x42}));
-    EXPECT_EQ(HexTextBytes(FromText("zz 7"), false), Bytes());
+    EXPECT_EQ(editor::HexTextBytes(FromText("0x41 42,4"), false), Bytes({0x04, 0x14, 0x24}));
+    EXPECT_EQ(editor::HexTextBytes(FromText("0x41 42,4"), true), Bytes({0x40, 0x41, 0x42}));
+    EXPECT_EQ(editor::HexTextBytes(FromText("zz 7"), false), Bytes());
 }
 
 TEST(AcceptedFormatList, OrderOfPreference)
 {
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
-    EXPECT_EQ(AcceptedFormats(false), std::vector<ClipboardFormat>({formats.own, kCfHDrop}));
-    EXPECT_EQ(AcceptedFormats(true),
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
+    EXPECT_EQ(editor::AcceptedFormats(false),
+              std::vector<ClipboardFormat>({formats.own, kCfHDrop}));
+    EXPECT_EQ(editor::AcceptedFormats(true),
               std::vector<ClipboardFormat>({formats.own, kCfHDrop, kCfText, formats.richText,
                                             kCfUnicodeText, kCfBitmap, kCfPalette, kCfMetafilePict,
                                             kCfTiff, kCfOemText, kCfDib, kCfRiff, kCfWave,
@@ -352,9 +354,9 @@ TEST(OfferedFormatSnapshot, AcceptedOnesInPreferenceOrderAndTheFirstEntryOfEach)
 {
     const TFormatEnum offered(
         {{kCfLocale}, {kCfOemText}, {kCfUnicodeText, 1, 3}, {kCfText}, {kCfUnicodeText, 1, -1, 4}});
-    EXPECT_EQ(offered.OfferedOf(AcceptedFormats(true)),
+    EXPECT_EQ(offered.OfferedOf(editor::AcceptedFormats(true)),
               std::vector<ClipboardFormat>({kCfText, kCfUnicodeText, kCfOemText, kCfLocale}));
-    EXPECT_EQ(offered.OfferedOf(AcceptedFormats(false)), std::vector<ClipboardFormat>());
+    EXPECT_EQ(offered.OfferedOf(editor::AcceptedFormats(false)), std::vector<ClipboardFormat>());
     ASSERT_NE(offered.FirstOffered(kCfUnicodeText), nullptr);
     EXPECT_EQ(offered.FirstOffered(kCfUnicodeText)->index, 3);
     EXPECT_FALSE(offered.Offers(kCfHDrop));

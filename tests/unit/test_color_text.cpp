@@ -138,7 +138,7 @@ TEST(ColorText, ConversionErrorQuotesTheTextUnchanged)
     try {
         ColorText("clBogus");
         FAIL() << "no error raised";
-    } catch (const bitra::EConvertError& error) {
+    } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'clBogus' is not a valid integer value");
     }
 }

@@ -242,7 +242,7 @@ TEST_F(DocumentTest, LoadFromFileRefusesAFileOfTwoGibibytesBeforeTouchingTheData
         editor.LoadFromFile(huge);
         FAIL() << "no exception";
     } catch (const EQzHException& error) {
-        EXPECT_EQ(std::string(error.what()), FileTooLargeMessage(huge));
+        EXPECT_EQ(std::string(error.what()), editor::FileTooLargeMessage(huge));
     }
     EXPECT_EQ(EditorBytes(editor), (Bytes{1, 2}));
     EXPECT_EQ(editor.FileName(), "---");

@@ -280,7 +280,7 @@ TEST(FileStream, RefusesAFileOfTwoGibibytesOrMore)
         editor::FileStream::OpenForRead(name);
         FAIL() << "no exception";
     } catch (const EQzHException& error) {
-        EXPECT_EQ(std::string(error.what()), FileTooLargeMessage(name));
+        EXPECT_EQ(std::string(error.what()), editor::FileTooLargeMessage(name));
         EXPECT_NE(std::string(error.what()).find(name), std::string::npos);
     }
 }

@@ -36,7 +36,7 @@ Bytes AsBytes(const std::string& text)
 std::string WholeEncode(const Bytes& bytes)
 {
     std::string text(2 * bytes.size() + 1, 'x');
-    BytesToHexText(bytes.data(), static_cast<int32_t>(bytes.size()), text.data(), false);
+    editor::BytesToHexText(bytes.data(), static_cast<int32_t>(bytes.size()), text.data(), false);
     text.pop_back();
     return text;
 }
@@ -45,8 +45,8 @@ Bytes WholeDecode(const Bytes& text)
 {
     Bytes bytes(text.size() / 2);
     int32_t count = -1;
-    HexTextToBytes(reinterpret_cast<const char*>(text.data()), static_cast<int32_t>(text.size()),
-                   bytes.data(), count, false);
+    editor::HexTextToBytes(reinterpret_cast<const char*>(text.data()),
+                           static_cast<int32_t>(text.size()), bytes.data(), count, false);
     bytes.resize(static_cast<size_t>(count));
     return bytes;
 }
@@ -92,7 +92,7 @@ TEST_F(HexFileConversionTest, EncodesFilesLikeTheWholeBufferEncoderInBlocksOfAny
         WriteWholeFile(Path("in.bin"), bytes);
         for (const size_t block : kBlockSizes) {
             if (block < 8 && size > 1000) continue; // a one-byte read per byte is slow under ASan
-            ConvertFileToHexFile(Path("in.bin"), Path("out.hex"), block);
+            editor::ConvertFileToHexFile(Path("in.bin"), Path("out.hex"), block);
             EXPECT_EQ(ReadWholeFile(Path("out.hex")), AsBytes(WholeEncode(bytes)))
                 << size << " bytes in blocks of " << block;
         }
@@ -116,10 +116,10 @@ TEST_F(HexFileConversionTest, DecodesFilesAndTextLikeTheWholeBufferDecoderInBloc
         const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
         for (const size_t block : kBlockSizes) {
             if (block < 8 && text.size() > 2000) continue;
-            ConvertHexFileToFile(Path("in.hex"), Path("out.bin"), block);
+            editor::ConvertHexFileToFile(Path("in.hex"), Path("out.bin"), block);
             EXPECT_EQ(ReadWholeFile(Path("out.bin")), expected)
                 << text.size() << " characters in blocks of " << block;
-            ConvertHexTextToFile(view, Path("text.bin"), block);
+            editor::ConvertHexTextToFile(view, Path("text.bin"), block);
             EXPECT_EQ(ReadWholeFile(Path("text.bin")), expected)
                 << text.size() << " characters in blocks of " << block;
         }
@@ -130,9 +130,9 @@ TEST_F(HexFileConversionTest, ATargetThatIsItsOwnSourceIsReplacedByItsConversion
 {
     const Bytes bytes = PatternBytes(1000, 2);
     WriteWholeFile(Path("same"), bytes);
-    ConvertFileToHexFile(Path("same"), Path("same"));
+    editor::ConvertFileToHexFile(Path("same"), Path("same"));
     EXPECT_EQ(ReadWholeFile(Path("same")), AsBytes(WholeEncode(bytes)));
-    ConvertHexFileToFile(Path("same"), Path("same"));
+    editor::ConvertHexFileToFile(Path("same"), Path("same"));
     EXPECT_EQ(ReadWholeFile(Path("same")), bytes);
     EXPECT_EQ(Entries(Path("")), std::set<std::string>{"same"});
 }
@@ -143,9 +143,9 @@ TEST_F(HexFileConversionTest, EncodesIntoMemoryUpToTheCapacity)
     WriteWholeFile(Path("in.bin"), bytes);
     for (const size_t capacity :
          {size_t{0}, size_t{1}, size_t{2}, size_t{101}, size_t{600}, size_t{700}}) {
-        platform::File source = OpenConversionSource(Path("in.bin"));
+        platform::File source = editor::OpenConversionSource(Path("in.bin"));
         std::string text(capacity + 1, 'x');
-        const size_t length = EncodeFileToText(source, text.data(), capacity, 7);
+        const size_t length = editor::EncodeFileToText(source, text.data(), capacity, 7);
         const size_t encoded = std::min(capacity / 2, bytes.size());
         EXPECT_EQ(length, 2 * encoded) << "capacity " << capacity;
         EXPECT_EQ(text.c_str(), WholeEncode(Bytes(bytes.begin(), bytes.begin() + encoded)));
@@ -159,12 +159,12 @@ TEST_F(HexFileConversionTest, RefusesAFileWhoseTextWouldNotFitAVariable)
             platform::File file = platform::File::CreateExclusive(Path("sparse.bin"));
             ASSERT_TRUE(file.SetSize(size)); // sparse: no disk space, no time
         }
-        const platform::File file = OpenConversionSource(Path("sparse.bin"));
+        const platform::File file = editor::OpenConversionSource(Path("sparse.bin"));
         if (size <= kMaxVariableFileSize) {
-            EXPECT_EQ(VariableTextLength(file, "sparse.bin"), 2147483646);
+            EXPECT_EQ(editor::VariableTextLength(file, "sparse.bin"), 2147483646);
         } else {
             try {
-                VariableTextLength(file, "sparse.bin");
+                editor::VariableTextLength(file, "sparse.bin");
                 ADD_FAILURE() << "a file of " << size << " bytes was accepted";
             } catch (const EQzHException& error) {
                 EXPECT_STREQ(error.what(), "File sparse.bin is too large for a variable: the "
@@ -206,16 +206,18 @@ TEST_F(HexFileConversionTest, AFailureBeforeWritingNamesTheFileAndLeavesNoTrace)
         std::string message;
         std::function<void()> convert;
     } cases[] = {
-        {"Cannot open " + missing + ".\r\n(", [&] { ConvertFileToHexFile(missing, Path("old")); }},
-        {"Cannot open " + missing + ".\r\n(", [&] { ConvertHexFileToFile(missing, Path("old")); }},
+        {"Cannot open " + missing + ".\r\n(",
+         [&] { editor::ConvertFileToHexFile(missing, Path("old")); }},
+        {"Cannot open " + missing + ".\r\n(",
+         [&] { editor::ConvertHexFileToFile(missing, Path("old")); }},
         {"Cannot open " + Path("folder") + ".\r\n(",
-         [&] { ConvertHexFileToFile(Path("folder"), Path("old")); }},
+         [&] { editor::ConvertHexFileToFile(Path("folder"), Path("old")); }},
         {"Cannot create file \"" + Path("folder") + "\". ",
-         [&] { ConvertFileToHexFile(Path("in.bin"), Path("folder")); }},
+         [&] { editor::ConvertFileToHexFile(Path("in.bin"), Path("folder")); }},
         {"Cannot create file \"" + Path("folder") + "\". ",
-         [&] { ConvertHexTextToFile("0102", Path("folder")); }},
+         [&] { editor::ConvertHexTextToFile("0102", Path("folder")); }},
         {"Cannot create file \"" + Path("nodir/out") + "\". ",
-         [&] { ConvertHexFileToFile(Path("in.hex"), Path("nodir/out")); }},
+         [&] { editor::ConvertHexFileToFile(Path("in.hex"), Path("nodir/out")); }},
     };
     for (const auto& c : cases) {
         ExpectFailureLeavesTargetIntact(Path(""), Path("old"), c.message, c.convert);
@@ -226,7 +228,7 @@ TEST_F(HexFileConversionTest, LeftoverTemporaryFilesDoNotStopAConversion)
 {
     WriteWholeFile(Path("out.hex.~0.tmp"), AsBytes("leftover"));
     WriteWholeFile(Path("in.bin"), Bytes{0xAB});
-    ConvertFileToHexFile(Path("in.bin"), Path("out.hex"));
+    editor::ConvertFileToHexFile(Path("in.bin"), Path("out.hex"));
     EXPECT_EQ(ReadWholeFile(Path("out.hex")), AsBytes("AB"));
     EXPECT_EQ(ReadWholeFile(Path("out.hex.~0.tmp")), AsBytes("leftover"));
     EXPECT_EQ(Entries(Path("")), (std::set<std::string>{"in.bin", "out.hex", "out.hex.~0.tmp"}));
@@ -268,12 +270,14 @@ TEST_F(HexFileConversionTest, AWriteThatFailsPartwayLeavesTheOldTargetAndNoTempo
     const std::string text = WholeEncode(bytes);
     // Room for more than one block, not for the whole output.
     FileSizeLimit limit(kConversionBlockBytes + 1000);
-    ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Cannot write " + Path("old") + ".\r\n(",
-                                    [&] { ConvertFileToHexFile(Path("in.bin"), Path("old")); });
+    ExpectFailureLeavesTargetIntact(
+        Path(""), Path("old"), "Cannot write " + Path("old") + ".\r\n(",
+        [&] { editor::ConvertFileToHexFile(Path("in.bin"), Path("old")); });
+    ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Stream write error", [&] {
+        editor::ConvertHexFileToFile(Path("in.hex"), Path("old"));
+    });
     ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Stream write error",
-                                    [&] { ConvertHexFileToFile(Path("in.hex"), Path("old")); });
-    ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Stream write error",
-                                    [&] { ConvertHexTextToFile(text, Path("old")); });
+                                    [&] { editor::ConvertHexTextToFile(text, Path("old")); });
 }
 
 TEST_F(HexFileConversionTest, AReadThatFailsLeavesTheOldTargetAndNoTemporaryFile)
@@ -282,9 +286,9 @@ TEST_F(HexFileConversionTest, AReadThatFailsLeavesTheOldTargetAndNoTemporaryFile
     const std::string unreadable = "/proc/self/mem";
     WriteWholeFile(Path("old"), AsBytes("old contents"));
     ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Stream read error",
-                                    [&] { ConvertFileToHexFile(unreadable, Path("old")); });
+                                    [&] { editor::ConvertFileToHexFile(unreadable, Path("old")); });
     ExpectFailureLeavesTargetIntact(Path(""), Path("old"), "Cannot read " + unreadable + ".\r\n(",
-                                    [&] { ConvertHexFileToFile(unreadable, Path("old")); });
+                                    [&] { editor::ConvertHexFileToFile(unreadable, Path("old")); });
 }
 
 #endif

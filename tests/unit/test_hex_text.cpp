@@ -18,7 +18,8 @@ Bytes Decode(const std::string& text, bool swap)
 {
     Bytes dest(text.size() / 2);
     int32_t count = -1;
-    HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count, swap);
+    editor::HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count,
+                           swap);
     EXPECT_GE(count, 0);
     EXPECT_LE(static_cast<size_t>(count), dest.size());
     dest.resize(static_cast<size_t>(count));
@@ -28,7 +29,7 @@ Bytes Decode(const std::string& text, bool swap)
 std::string Encode(const Bytes& bytes, bool swap)
 {
     std::vector<char> dest(2 * bytes.size() + 1, 'x');
-    BytesToHexText(bytes.data(), static_cast<int32_t>(bytes.size()), dest.data(), swap);
+    editor::BytesToHexText(bytes.data(), static_cast<int32_t>(bytes.size()), dest.data(), swap);
     EXPECT_EQ(dest.back(), '\0');
     return std::string(dest.data(), 2 * bytes.size());
 }
@@ -209,8 +210,8 @@ TEST(HexTextToBytes, RandomNoisyTextDecodesLikeTheReference)
         // In place: the text's own storage is the destination.
         std::string inPlace = text;
         int32_t count = -1;
-        HexTextToBytes(inPlace.data(), static_cast<int32_t>(inPlace.size()),
-                       reinterpret_cast<uint8_t*>(inPlace.data()), count, swap);
+        editor::HexTextToBytes(inPlace.data(), static_cast<int32_t>(inPlace.size()),
+                               reinterpret_cast<uint8_t*>(inPlace.data()), count, swap);
         ASSERT_EQ(Bytes(inPlace.begin(), inPlace.begin() + count), expected) << "round " << round;
     }
 }

@@ -19,7 +19,8 @@ Bytes WholeDecode(const std::string& text, bool swap)
 {
     Bytes dest(text.size() / 2);
     int32_t count = -1;
-    HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count, swap);
+    editor::HexTextToBytes(text.data(), static_cast<int32_t>(text.size()), dest.data(), count,
+                           swap);
     dest.resize(static_cast<size_t>(count));
     return dest;
 }

@@ -59,7 +59,7 @@ TEST(IntegerText, ErrorMessageQuotesTheTextUnchanged)
     try {
         bitra::IntegerText(" 12abc");
         FAIL() << "no error raised";
-    } catch (const bitra::EConvertError& error) {
+    } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "' 12abc' is not a valid integer value");
     }
 }

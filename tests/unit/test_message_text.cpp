@@ -26,7 +26,7 @@ TEST(FormatMessageText, FillsPlaceholdersInOrderAndInsertsArgumentsVerbatim)
         {"", {}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatMessageText(c.pattern, c.arguments), c.expected) << c.pattern;
+        EXPECT_EQ(editor::FormatMessageText(c.pattern, c.arguments), c.expected) << c.pattern;
     }
 }
 

@@ -152,8 +152,9 @@ TEST(GetOffsetText, ShowsPrefixDigitsSuffix)
     };
     for (const auto& c : cases) {
         const auto format = TOffsetFormatRecord::Parse(c.format);
-        EXPECT_EQ(GetOffsetText(format, c.offset, c.bytesPerRow, c.bytesPerColumn, c.lowerCase),
-                  c.text)
+        EXPECT_EQ(
+            editor::GetOffsetText(format, c.offset, c.bytesPerRow, c.bytesPerColumn, c.lowerCase),
+            c.text)
             << c.format << " offset " << c.offset;
     }
 }
@@ -163,9 +164,9 @@ TEST(GetOffsetText, MinimumDigitsPadByTheirLow8BitsOnly)
     // 0x101 pads to one digit; 0x100 pads to none, but is not 0, so offset 0 still shows "0".
     const auto format101 = TOffsetFormatRecord::Parse("101!10:|");
     const auto format100 = TOffsetFormatRecord::Parse("100!10:|");
-    EXPECT_EQ(GetOffsetText(format101, 5, 16, 2, false), "5");
-    EXPECT_EQ(GetOffsetText(format100, 5, 16, 2, false), "5");
-    EXPECT_EQ(GetOffsetText(format100, 0, 16, 2, false), "0");
+    EXPECT_EQ(editor::GetOffsetText(format101, 5, 16, 2, false), "5");
+    EXPECT_EQ(editor::GetOffsetText(format100, 5, 16, 2, false), "5");
+    EXPECT_EQ(editor::GetOffsetText(format100, 0, 16, 2, false), "0");
 }
 
 TEST(GetOffsetText, AutomaticDigitsFollowTheLastRowOffset)
@@ -174,14 +175,14 @@ TEST(GetOffsetText, AutomaticDigitsFollowTheLastRowOffset)
     auto format = TOffsetFormatRecord::Parse(kDefaultOffsetFormat);
     format.RecalcAutomaticMinimumDigits(4080, 16, 2);
     EXPECT_EQ(format.MinimumDigits(), 3);
-    EXPECT_EQ(GetOffsetText(format, 16, 16, 2, false), "0x010");
-    EXPECT_EQ(GetOffsetText(format, 4080, 16, 2, true), "0xff0");
-    EXPECT_EQ(GetOffsetText(format, 0, 16, 2, false), "0x000");
+    EXPECT_EQ(editor::GetOffsetText(format, 16, 16, 2, false), "0x010");
+    EXPECT_EQ(editor::GetOffsetText(format, 4080, 16, 2, true), "0xff0");
+    EXPECT_EQ(editor::GetOffsetText(format, 0, 16, 2, false), "0x000");
 
     auto rows = TOffsetFormatRecord::Parse("R%-!A:|");
     rows.RecalcAutomaticMinimumDigits(16 * 1000, 16, 2);
     EXPECT_EQ(rows.MinimumDigits(), 4);
-    EXPECT_EQ(GetOffsetText(rows, 32, 16, 2, false), "0002");
+    EXPECT_EQ(editor::GetOffsetText(rows, 32, 16, 2, false), "0002");
 }
 
 TEST(GetOffsetText, FixedMinimumDigitsIgnoreTheLastRowOffset)
@@ -204,8 +205,9 @@ TEST(GetOffsetText, UnitFollowingARowOrColumnOf256DividesBy256)
     };
     for (const auto& c : cases) {
         const auto format = TOffsetFormatRecord::Parse(c.format);
-        EXPECT_EQ(GetOffsetText(format, c.offset, c.bytesPerRow, c.bytesPerColumn, c.lowerCase),
-                  c.text)
+        EXPECT_EQ(
+            editor::GetOffsetText(format, c.offset, c.bytesPerRow, c.bytesPerColumn, c.lowerCase),
+            c.text)
             << c.format << " offset " << c.offset << " row " << c.bytesPerRow << " column "
             << c.bytesPerColumn;
     }
@@ -217,7 +219,7 @@ TEST(GetOffsetText, AutomaticDigitsWithAUnitOf256)
     auto format = TOffsetFormatRecord::Parse("R%-!10:|");
     format.RecalcAutomaticMinimumDigits(0xFF00, 256, 2);
     EXPECT_EQ(format.MinimumDigits(), 2);
-    EXPECT_EQ(GetOffsetText(format, 0x100, 256, 2, false), "01");
+    EXPECT_EQ(editor::GetOffsetText(format, 0x100, 256, 2, false), "01");
 }
 
 TEST(OffsetFormat, UnitIsNeverZero)
@@ -236,11 +238,11 @@ TEST(GetPositionText, IsPlainHexForTheEmptyFormatElseTheOffsetText)
 {
     const TOffsetFormatRecord empty = TOffsetFormatRecord::Parse("");
     EXPECT_EQ(empty, TOffsetFormatRecord());
-    EXPECT_EQ(GetPositionText(empty, 255, 16, 2, false), "FF");
-    EXPECT_EQ(GetPositionText(empty, 255, 16, 2, true), "FF");
-    EXPECT_EQ(GetPositionText(empty, 0, 16, 2, false), "0");
+    EXPECT_EQ(editor::GetPositionText(empty, 255, 16, 2, false), "FF");
+    EXPECT_EQ(editor::GetPositionText(empty, 255, 16, 2, true), "FF");
+    EXPECT_EQ(editor::GetPositionText(empty, 0, 16, 2, false), "0");
     const auto format = TOffsetFormatRecord::Parse("4%8!10:|h");
-    EXPECT_EQ(GetPositionText(format, 0x1234, 16, 2, false), "0000048Dh");
+    EXPECT_EQ(editor::GetPositionText(format, 0x1234, 16, 2, false), "0000048Dh");
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST(TextPattern, FindsEveryByteByTheCharacterItShows)
         for (const bool foldCase : {false, true}) {
             for (uint32_t b = 0; b < 256; ++b) {
                 const auto shown =
-                    static_cast<char>(ByteToChar(kind, kDot, static_cast<uint8_t>(b)));
+                    static_cast<char>(editor::ByteToChar(kind, kDot, static_cast<uint8_t>(b)));
                 const BytePattern pattern =
                     TextPattern(std::string(1, shown), kind, kDot, foldCase);
                 EXPECT_TRUE(pattern.Accepts(0, static_cast<uint8_t>(b)))

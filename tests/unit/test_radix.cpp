@@ -35,21 +35,21 @@ constexpr RadixCase kRadixCases[] = {
 TEST(IntToRadix, WritesUpperCaseDigitsMostSignificantFirst)
 {
     for (const auto& c : kRadixCases) {
-        EXPECT_EQ(IntToRadix(c.value, c.radix), c.text) << c.value << " radix " << c.radix;
+        EXPECT_EQ(editor::IntToRadix(c.value, c.radix), c.text) << c.value << " radix " << c.radix;
     }
 }
 
 TEST(IntToRadix, RejectsRadixOutside2To16)
 {
     for (const int radix : {-1, 0, 1, 17, 256}) {
-        EXPECT_THROW(IntToRadix(10, radix), std::invalid_argument) << radix;
+        EXPECT_THROW(editor::IntToRadix(10, radix), std::invalid_argument) << radix;
     }
 }
 
 TEST(RadixToInt, ReadsWhatIntToRadixWrites)
 {
     for (const auto& c : kRadixCases) {
-        EXPECT_EQ(RadixToInt(c.text, c.radix), c.value) << c.text << " radix " << c.radix;
+        EXPECT_EQ(editor::RadixToInt(c.text, c.radix), c.value) << c.text << " radix " << c.radix;
     }
 }
 
@@ -66,24 +66,24 @@ TEST(IntToRadixPadded, PadsWithZerosToMinimumButNeverTruncates)
         {0, 16, 4, "0000"},         {0xABC, 16, 2, "ABC"}, {5, 2, 8, "00000101"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IntToRadixPadded(c.value, c.radix, c.minimum), c.text);
+        EXPECT_EQ(editor::IntToRadixPadded(c.value, c.radix, c.minimum), c.text);
     }
-    EXPECT_EQ(IntToRadixPadded(7, 10, 255), std::string(254, '0') + "7");
+    EXPECT_EQ(editor::IntToRadixPadded(7, 10, 255), std::string(254, '0') + "7");
 }
 
 TEST(RadixToInt, AcceptsLowerCaseAndEmptyText)
 {
-    EXPECT_EQ(RadixToInt("ff", 16), 255u);
-    EXPECT_EQ(RadixToInt("aBc", 16), 0xABCu);
-    EXPECT_EQ(RadixToInt("", 16), 0u);
-    EXPECT_EQ(RadixToInt("", 2), 0u);
+    EXPECT_EQ(editor::RadixToInt("ff", 16), 255u);
+    EXPECT_EQ(editor::RadixToInt("aBc", 16), 0xABCu);
+    EXPECT_EQ(editor::RadixToInt("", 16), 0u);
+    EXPECT_EQ(editor::RadixToInt("", 2), 0u);
 }
 
 TEST(RadixToInt, WrapsAroundIn32Bits)
 {
-    EXPECT_EQ(RadixToInt("100000000", 16), 0u);
-    EXPECT_EQ(RadixToInt("123456789", 16), 0x23456789u);
-    EXPECT_EQ(RadixToInt("4294967296", 10), 0u);
+    EXPECT_EQ(editor::RadixToInt("100000000", 16), 0u);
+    EXPECT_EQ(editor::RadixToInt("123456789", 16), 0x23456789u);
+    EXPECT_EQ(editor::RadixToInt("4294967296", 10), 0u);
 }
 
 TEST(RadixToInt, RejectsCharacterOutsideRadixWithItsUpperCaseAndTheRadixInHex)
@@ -103,7 +103,7 @@ TEST(RadixToInt, RejectsCharacterOutsideRadixWithItsUpperCaseAndTheRadixInHex)
     };
     for (const auto& c : cases) {
         try {
-            RadixToInt(c.text, c.radix);
+            editor::RadixToInt(c.text, c.radix);
             ADD_FAILURE() << "no exception for " << c.text;
         } catch (const EQzHException& e) {
             EXPECT_STREQ(e.what(), c.message);

@@ -72,9 +72,9 @@ TEST(SearchSlots, OffsetsAbsoluteOrFromTheCaret)
         {"-5", 95}, {" -0x10", 84}, {"+0", 100}, {"+2147483647", 2147483647},
     };
     for (const Case& c : cases) EXPECT_EQ(bitra::OffsetText(c.text, 100), c.offset) << c.text;
-    EXPECT_THROW(bitra::OffsetText("", 100), bitra::EConvertError);
-    EXPECT_THROW(bitra::OffsetText("+", 100), bitra::EConvertError);
-    EXPECT_THROW(bitra::OffsetText("ten", 100), bitra::EConvertError);
+    EXPECT_THROW(bitra::OffsetText("", 100), EConvertError);
+    EXPECT_THROW(bitra::OffsetText("+", 100), EConvertError);
+    EXPECT_THROW(bitra::OffsetText("ten", 100), EConvertError);
 }
 
 } // namespace

@@ -45,8 +45,8 @@ TEST(TranslationKind, HasLongAndShortNames)
         {static_cast<TQzHTranslationKind>(255), "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TranslationKindLongName(c.kind), c.longName) << int{c.kind};
-        EXPECT_EQ(TranslationKindShortName(c.kind), c.shortName) << int{c.kind};
+        EXPECT_EQ(editor::TranslationKindLongName(c.kind), c.longName) << int{c.kind};
+        EXPECT_EQ(editor::TranslationKindShortName(c.kind), c.shortName) << int{c.kind};
     }
 }
 
@@ -123,7 +123,8 @@ TEST(TranslationTables, ForwardTablesHoldThePublishedEntries)
     ASSERT_EQ(mac.size(), 128u);
     for (const auto& [byte, character] : mac) {
         EXPECT_EQ(kMacToAnsiHigh[static_cast<size_t>(byte - 0x80)], character) << byte;
-        EXPECT_EQ(ByteToChar(tkMac, kNoMask, static_cast<uint8_t>(byte)), character) << byte;
+        EXPECT_EQ(editor::ByteToChar(tkMac, kNoMask, static_cast<uint8_t>(byte)), character)
+            << byte;
     }
     const std::map<int, int> ebcdic = ParseRows(kPublishedEbcdicToAnsiRows, 16);
     ASSERT_EQ(ebcdic.size(), 256u);
@@ -131,7 +132,8 @@ TEST(TranslationTables, ForwardTablesHoldThePublishedEntries)
         EXPECT_EQ(kEbcdicToAnsi[static_cast<size_t>(byte)], character) << byte;
         // EBCDIC control characters are masked even without a mask character.
         if (character >= 0x20) {
-            EXPECT_EQ(ByteToChar(tkBCD, kNoMask, static_cast<uint8_t>(byte)), character) << byte;
+            EXPECT_EQ(editor::ByteToChar(tkBCD, kNoMask, static_cast<uint8_t>(byte)), character)
+                << byte;
         }
     }
 }
@@ -244,7 +246,7 @@ TEST(ByteToChar, ShowsEachKindsCharacter)
         {static_cast<TQzHTranslationKind>(200), '#', 0xE9, '#'},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ByteToChar(c.kind, c.mask, c.byte), c.shown)
+        EXPECT_EQ(editor::ByteToChar(c.kind, c.mask, c.byte), c.shown)
             << "kind " << int{c.kind} << " byte " << int{c.byte};
     }
 }
@@ -260,7 +262,7 @@ TEST(ByteToChar, MaskCharZeroShowsControlCharactersExceptForTablesThatMaskThem)
         {tkCustom, kNoMask, 0x20, 0x20},   {kInvalidKind, kNoMask, 0x41, kNoMask},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ByteToChar(c.kind, c.mask, c.byte), c.shown)
+        EXPECT_EQ(editor::ByteToChar(c.kind, c.mask, c.byte), c.shown)
             << "kind " << int{c.kind} << " byte " << int{c.byte};
     }
 }
@@ -269,7 +271,7 @@ TEST(ByteToChar, MaskCharReplacesEveryControlCharacterOfEveryKind)
 {
     for (const auto kind : kAllKinds) {
         for (int b = 0; b < 256; ++b) {
-            const uint8_t shown = ByteToChar(kind, '#', static_cast<uint8_t>(b));
+            const uint8_t shown = editor::ByteToChar(kind, '#', static_cast<uint8_t>(b));
             EXPECT_TRUE(shown >= 0x20) << "kind " << int{kind} << " byte " << b;
         }
     }
@@ -298,7 +300,7 @@ TEST(CharToByte, GivesEachKindsByte)
         {tkCustom, 0xFF, 0xFF}, {kInvalidKind, 'A', 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CharToByte(c.kind, c.ch), c.byte)
+        EXPECT_EQ(editor::CharToByte(c.kind, c.ch), c.byte)
             << "kind " << int{c.kind} << " char " << int{c.ch};
     }
 }
@@ -307,8 +309,8 @@ TEST(CharToByte, NeverGivesAControlByte)
 {
     for (int kind = 0; kind < 8; ++kind) {
         for (int ch = 0; ch < 256; ++ch) {
-            const uint8_t b =
-                CharToByte(static_cast<TQzHTranslationKind>(kind), static_cast<uint8_t>(ch));
+            const uint8_t b = editor::CharToByte(static_cast<TQzHTranslationKind>(kind),
+                                                 static_cast<uint8_t>(ch));
             EXPECT_TRUE(b == 0 || b >= 0x20) << "kind " << kind << " char " << ch;
         }
     }
@@ -318,9 +320,10 @@ TEST(Translation, TypingAShownCharacterGivesBackItsByte)
 {
     for (const auto kind : {tkAsIs, tkMac, tkBCD, tkCustom}) {
         for (int b = 0x20; b < 256; ++b) {
-            const uint8_t shown = ByteToChar(kind, kNoMask, static_cast<uint8_t>(b));
+            const uint8_t shown = editor::ByteToChar(kind, kNoMask, static_cast<uint8_t>(b));
             if (shown >= 0x20) {
-                EXPECT_EQ(CharToByte(kind, shown), b) << "kind " << int{kind} << " byte " << b;
+                EXPECT_EQ(editor::CharToByte(kind, shown), b)
+                    << "kind " << int{kind} << " byte " << b;
             }
         }
     }
@@ -330,8 +333,9 @@ TEST(Translation, AsciiIsDos8BelowTheHighHalf)
 {
     for (int b = 0; b < 0x80; ++b) {
         const auto value = static_cast<uint8_t>(b);
-        EXPECT_EQ(ByteToChar(tkASCII, kDot, value), ByteToChar(tkDos8, kDot, value)) << b;
-        EXPECT_EQ(CharToByte(tkASCII, value), CharToByte(tkDos8, value)) << b;
+        EXPECT_EQ(editor::ByteToChar(tkASCII, kDot, value), editor::ByteToChar(tkDos8, kDot, value))
+            << b;
+        EXPECT_EQ(editor::CharToByte(tkASCII, value), editor::CharToByte(tkDos8, value)) << b;
     }
 }
 
@@ -339,9 +343,11 @@ TEST(Translation, CustomWithIdentityTablesIsAsIsButShowsControlsAsZeroWithoutMas
 {
     for (int i = 0; i < 256; ++i) {
         const auto value = static_cast<uint8_t>(i);
-        EXPECT_EQ(ByteToChar(tkCustom, kDot, value), ByteToChar(tkAsIs, kDot, value)) << i;
-        EXPECT_EQ(CharToByte(tkCustom, value), CharToByte(tkAsIs, value)) << i;
-        EXPECT_EQ(ByteToChar(tkCustom, kNoMask, value), i < 0x20 ? 0 : i) << i;
+        EXPECT_EQ(editor::ByteToChar(tkCustom, kDot, value),
+                  editor::ByteToChar(tkAsIs, kDot, value))
+            << i;
+        EXPECT_EQ(editor::CharToByte(tkCustom, value), editor::CharToByte(tkAsIs, value)) << i;
+        EXPECT_EQ(editor::ByteToChar(tkCustom, kNoMask, value), i < 0x20 ? 0 : i) << i;
     }
 }
 

@@ -70,7 +70,7 @@ ComOwner<TQzHDataObject> SampleObject()
 TEST(QzHDataObject, RendersAndAnswersAsAnOleDataObject)
 {
     const ComOwner<TQzHDataObject> data = SampleObject();
-    const editor::ClipboardFormats& formats = QzHClipboardFormats();
+    const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
     const auto own = static_cast<CLIPFORMAT>(formats.own);
     const auto contents = static_cast<CLIPFORMAT>(formats.fileContents);
     EXPECT_EQ(Rendered(data.get(), CF_TEXT), Bytes({0x41, 0x00}));
@@ -134,7 +134,7 @@ TEST(QzHDataObject, SetDataTakesThePerformedDropEffect)
         return medium;
     };
     FORMATETC performed =
-        Request(static_cast<CLIPFORMAT>(QzHClipboardFormats().performedDropEffect));
+        Request(static_cast<CLIPFORMAT>(editor::QzHClipboardFormats().performedDropEffect));
     STGMEDIUM tooSmall{};
     tooSmall.tymed = TYMED_HGLOBAL;
     tooSmall.hGlobal = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2);
@@ -161,7 +161,7 @@ TEST(QzHEnumFormatETC, FourEntriesSkipAndClone)
     ULONG fetched = 0;
     EXPECT_EQ(formats->Next(5, entries, &fetched), S_FALSE);
     ASSERT_EQ(fetched, 4u);
-    const editor::ClipboardFormats& registered = QzHClipboardFormats();
+    const editor::ClipboardFormats& registered = editor::QzHClipboardFormats();
     const UINT order[] = {registered.own, CF_TEXT, registered.fileGroupDescriptor,
                           registered.fileContents};
     for (int i = 0; i < 4; ++i) {
@@ -248,7 +248,7 @@ HGLOBAL TextBlock(const std::string& text)
 
 class EditorOleClipboardTest : public testing::Test {
 protected:
-    void SetUp() override { SetRememberedFormatChoice(-1); }
+    void SetUp() override { editor::SetRememberedFormatChoice(-1); }
     void TearDown() override { platform::ClearClipboard(); }
 };
 
@@ -259,7 +259,7 @@ TEST_F(EditorOleClipboardTest, CopyReachesThePlainClipboardAndPastesExactlyIntoA
     source->SelectAll();
     ASSERT_TRUE(source->CopyToClipboard());
     EXPECT_EQ(win32test::PlainClipboardText(), "hi");
-    EXPECT_TRUE(Offered(QzHClipboardFormats().fileGroupDescriptor));
+    EXPECT_TRUE(Offered(editor::QzHClipboardFormats().fileGroupDescriptor));
 
     EditorWindow target;
     LoadBytes(*target, {0x01});
@@ -291,8 +291,8 @@ TEST_F(EditorOleClipboardTest, ReleaseAtDestruction)
         ASSERT_TRUE(editor->CopyToClipboard());
         if (c.replaced) PutFromOutside(CF_TEXT, TextBlock("outside"));
         editor.Destroy();
-        EXPECT_EQ(Offered(QzHClipboardFormats().own), c.ownFormatAfter);
-        EXPECT_EQ(Offered(QzHClipboardFormats().fileContents), c.ownFormatAfter);
+        EXPECT_EQ(Offered(editor::QzHClipboardFormats().own), c.ownFormatAfter);
+        EXPECT_EQ(Offered(editor::QzHClipboardFormats().fileContents), c.ownFormatAfter);
         EXPECT_EQ(win32test::PlainClipboardText(), c.textAfter);
     }
 }

@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardData.h"
 #include "platform/headless/HeadlessDataObjects.h"
 
-platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
+platform::DataObjectRef editor::NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
 {
     platform::headless::HeadlessDataContents contents;
     for (const platform::ClipboardFormat format : editor::ClipboardData::Formats()) {

@@ -46,7 +46,7 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::GetData(FORMATETC* format, STGMEDIUM* 
         if (block == nullptr) return E_OUTOFMEMORY;
         auto* bytes = static_cast<uint8_t*>(::GlobalLock(block));
         if (bytes == nullptr && size > 0) throw std::bad_alloc();
-        data_->Render(format->cfFormat, std::span<uint8_t>(bytes, size), FileTimeNow());
+        data_->Render(format->cfFormat, std::span<uint8_t>(bytes, size), editor::FileTimeNow());
         ::GlobalUnlock(block);
     } catch (...) {
         if (block != nullptr) ::GlobalFree(block);
@@ -84,7 +84,7 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::SetData(FORMATETC* format, STGMEDIUM* 
     if (format == nullptr || medium == nullptr) return E_INVALIDARG;
     HRESULT result = E_NOTIMPL;
     try {
-        const editor::ClipboardFormats& formats = QzHClipboardFormats();
+        const editor::ClipboardFormats& formats = editor::QzHClipboardFormats();
         const bool effect = format->cfFormat == formats.performedDropEffect ||
                             format->cfFormat == formats.logicalPerformedDropEffect;
         if (effect && medium->tymed == TYMED_HGLOBAL) {
@@ -130,7 +130,7 @@ HRESULT STDMETHODCALLTYPE TQzHDataObject::EnumDAdvise(IEnumSTATDATA** advises)
     return OLE_E_ADVISENOTSUPPORTED;
 }
 
-platform::DataObjectRef NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
+platform::DataObjectRef editor::NewQzHDataObject(std::shared_ptr<editor::ClipboardData> data)
 {
     return platform::DataObjectRef::Adopt(
         platform::win32::ToHandle(new TQzHDataObject(std::move(data))));

@@ -11,12 +11,12 @@ struct Identity {
 
 } // namespace
 
-platform::DropTarget* NewQzHDropTarget(editor::DropInput&)
+platform::DropTarget* editor::NewQzHDropTarget(editor::DropInput&)
 {
     return reinterpret_cast<platform::DropTarget*>(new Identity());
 }
 
-void FreeQzHDropTarget(platform::DropTarget* target) noexcept
+void editor::FreeQzHDropTarget(platform::DropTarget* target) noexcept
 {
     delete reinterpret_cast<Identity*>(target);
 }
@@ -26,7 +26,7 @@ void editor::DropSourceRelease::operator()(platform::DropSource* source) const n
     delete reinterpret_cast<Identity*>(source);
 }
 
-editor::DropSourceRef NewQzHDropSource()
+editor::DropSourceRef editor::NewQzHDropSource()
 {
     return editor::DropSourceRef(reinterpret_cast<platform::DropSource*>(new Identity()));
 }

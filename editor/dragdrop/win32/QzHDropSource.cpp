@@ -11,7 +11,7 @@ using platform::win32::AnswerOr;
 HRESULT STDMETHODCALLTYPE TQzHDropSource::QueryContinueDrag(BOOL escapePressed, DWORD keyState)
 {
     return AnswerOr(DRAGDROP_S_CANCEL, [&] {
-        switch (NextDragStep(escapePressed != FALSE, keyState)) {
+        switch (editor::NextDragStep(escapePressed != FALSE, keyState)) {
         case editor::DragStep::Cancel:
             return DRAGDROP_S_CANCEL;
         case editor::DragStep::Drop:
@@ -26,7 +26,7 @@ HRESULT STDMETHODCALLTYPE TQzHDropSource::QueryContinueDrag(BOOL escapePressed, 
 HRESULT STDMETHODCALLTYPE TQzHDropSource::GiveFeedback(DWORD effect)
 {
     return AnswerOr(DRAGDROP_S_USEDEFAULTCURSORS, [&] {
-        return UsesDefaultCursors(effect) ? DRAGDROP_S_USEDEFAULTCURSORS : E_INVALIDARG;
+        return editor::UsesDefaultCursors(effect) ? DRAGDROP_S_USEDEFAULTCURSORS : E_INVALIDARG;
     });
 }
 
@@ -35,7 +35,7 @@ void editor::DropSourceRelease::operator()(platform::DropSource* source) const n
     platform::win32::ToCom(source)->Release();
 }
 
-editor::DropSourceRef NewQzHDropSource()
+editor::DropSourceRef editor::NewQzHDropSource()
 {
     return editor::DropSourceRef(platform::win32::ToHandle(new TQzHDropSource()));
 }

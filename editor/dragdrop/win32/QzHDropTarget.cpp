@@ -95,12 +95,12 @@ HRESULT TQzHDropTarget::WithData(IDataObject* data, DWORD* effect, Call call)
     });
 }
 
-platform::DropTarget* NewQzHDropTarget(editor::DropInput& input)
+platform::DropTarget* editor::NewQzHDropTarget(editor::DropInput& input)
 {
     return platform::win32::ToHandle(static_cast<IDropTarget*>(new TQzHDropTarget(input)));
 }
 
-void FreeQzHDropTarget(platform::DropTarget* target) noexcept
+void editor::FreeQzHDropTarget(platform::DropTarget* target) noexcept
 {
     auto* object = static_cast<TQzHDropTarget*>(platform::win32::ToCom(target));
     object->Detach();
