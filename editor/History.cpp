@@ -60,28 +60,41 @@ void History::Record(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t r
 
 UndoOutcome History::Undo(const StepMoment& now)
 {
+    const std::optional<UndoRecord> record = NewestToUndo();
+    UndoOutcome outcome;
+    if (!record) return outcome;
+    if (record->kind == ukMultipleModification) {
+        storage_.PopNewest({}, nullptr);
+        outcome.groupCount = record->count;
+    } else {
+        outcome.replay = RevertNewest(*record, now);
+    }
+    return outcome;
+}
+
+std::optional<UndoRecord> History::NewestToUndo()
+{
     if (!CanUndo()) {
         storage_.Reset(true);
-        return {};
+        return std::nullopt;
     }
     const std::optional<UndoRecord> newest = storage_.NewestRecord();
     if (!newest) {
         storage_.Reset(false);
-        return {};
+        return std::nullopt;
     }
-    const UndoRecord record = *newest;
-    if (record.kind == ukMultipleModification) {
-        storage_.PopNewest({}, nullptr);
-        UndoOutcome group;
-        group.groupCount = record.count;
-        return group;
-    }
-    if (!record.kind || *record.kind > ukAppendBuffer) {
+    if (newest->kind != ukMultipleModification &&
+        (!newest->kind || *newest->kind > ukAppendBuffer)) {
         // Nothing to revert; dropped so that it cannot block the steps below it.
         storage_.PopNewest({}, nullptr);
         storage_.ClearRedo();
-        return {};
+        return std::nullopt;
     }
+    return newest;
+}
+
+Replay History::RevertNewest(const UndoRecord& record, const StepMoment& now)
+{
     std::unique_ptr<RedoStep> redoStep = BuildRedoStep(record, now);
     std::vector<uint8_t> undoneCopy = storage_.CopyNewestRecord();
     // Kept beside the record: the bytes alone cannot tell where a bookmark inside a removed or
@@ -97,9 +110,7 @@ UndoOutcome History::Undo(const StepMoment& now)
     else
         replay.cutsMarks = true;
     storage_.PopNewest(std::move(undoneCopy), std::move(redoStep));
-    UndoOutcome outcome;
-    outcome.replay = replay;
-    return outcome;
+    return replay;
 }
 
 std::unique_ptr<RedoStep> History::BuildRedoStep(const UndoRecord& record,

@@ -75,6 +75,12 @@ public:
     std::optional<Replay> Redo();
 
 private:
+    // The newest record when Undo can act on it (a group step included); otherwise nullopt, the
+    // storage emptied when it holds no readable record, or the record dropped when it reverts
+    // nothing.
+    std::optional<UndoRecord> NewestToUndo();
+    // Reverts the newest record, of kinds 0 to 4, and makes its redo step.
+    Replay RevertNewest(const UndoRecord& record, const StepMoment& now);
     // The redo step of a record of kinds 0 to 4, from the bytes and state of this moment. Raises
     // "Invalid memory index" when the record does not fit the data.
     std::unique_ptr<RedoStep> BuildRedoStep(const UndoRecord& record, const StepMoment& now) const;

@@ -465,6 +465,10 @@ private:
     void ShowPrimitiveChange(const editor::DocumentChange& change);
     void ShowEdit(const editor::DocumentChange& change);
     void ShowReplay(const editor::DocumentChange& change);
+    // The new bytes first .. last selected and anchored at anchor, the caret on caretOffset in
+    // the pane; a repaint.
+    void SelectNewBytes(int32_t first, int32_t last, int32_t caretOffset, int32_t anchor,
+                        bool inCharPane);
     // After bytes went: the caret placed from cell (RemoveRange's rules), the rows, no selection,
     // a repaint.
     void ShowRemoval(platform::GridCoord cell);

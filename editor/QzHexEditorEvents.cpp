@@ -389,6 +389,7 @@ void TCustomQzHexEditor::ShowPrimitiveChange(const editor::DocumentChange& chang
 void TCustomQzHexEditor::ShowEdit(const editor::DocumentChange& change)
 {
     const int32_t first = change.offset, last = change.offset + change.inserted - 1;
+    const bool newBytes = change.inserted > 0;
     // The pane the operation acted in: its cell's, whatever the caret's pane is now.
     const bool inCharPane = layout_.IsCharPaneColumn(change.plan.col);
     switch (change.kind) {
@@ -400,38 +401,36 @@ void TCustomQzHexEditor::ShowEdit(const editor::DocumentChange& change)
         break;
     case ukInsertBuffer:
         RecalcGrid();
-        // The new bytes end selected, the caret on the last.
-        if (Enabled() && change.inserted > 0) {
-            const platform::GridCoord cell = CellAtOffset(last, inCharPane);
-            MoveCurrentCell(cell.col, cell.row);
-            StoreSelection(first, first, last);
-            Invalidate();
-        }
+        // The caret on the last new byte; a disabled control keeps its caret and selection.
+        if (Enabled() && newBytes) SelectNewBytes(first, last, last, first, inCharPane);
         break;
-    case ukAppendBuffer: {
+    case ukAppendBuffer:
         RecalcGrid();
-        // The appended bytes end selected, the caret on the first.
-        const platform::GridCoord cell = CellAtOffset(first, inCharPane);
-        MoveCurrentCell(cell.col, cell.row);
-        StoreSelection(first, first, last);
-        Invalidate();
+        // The caret on the first appended byte.
+        SelectNewBytes(first, last, first, first, inCharPane);
         break;
-    }
     case ukReplaceSelection:
         RecalcGrid();
         ShowRemoval({change.plan.col, change.plan.row});
-        // The new bytes end selected, anchored at the last, which the caret is on.
-        if (change.inserted > 0) {
-            const platform::GridCoord cell = CellAtOffset(last, inCharPane);
-            MoveCurrentCell(cell.col, cell.row);
-            StoreSelection(last, first, last);
-        }
-        Invalidate();
+        // Anchored at the last new byte, which the caret is on.
+        if (newBytes)
+            SelectNewBytes(first, last, last, last, inCharPane);
+        else
+            Invalidate();
         break;
     default:
         break;
     }
     MoveBookmarksWith(change);
+}
+
+void TCustomQzHexEditor::SelectNewBytes(int32_t first, int32_t last, int32_t caretOffset,
+                                        int32_t anchor, bool inCharPane)
+{
+    const platform::GridCoord cell = CellAtOffset(caretOffset, inCharPane);
+    MoveCurrentCell(cell.col, cell.row);
+    StoreSelection(anchor, first, last);
+    Invalidate();
 }
 
 void TCustomQzHexEditor::ShowReplay(const editor::DocumentChange& change)

@@ -58,33 +58,42 @@ bool KeyCommands::Run(KeyCommand command, int32_t index)
     switch (command) {
     case KeyCommand::SwitchPane:
         SwitchPane();
-        break;
+        return true;
     case KeyCommand::ArmSelection:
         editor_.SetSelectionExtension(true);
+        return true;
+    case KeyCommand::SetBookmark:
+        ToggleBookmark(index);
+        return true;
+    case KeyCommand::JumpToBookmark:
+        return JumpToBookmark(index);
+    default:
         break;
+    }
+    if (IsShortcut(command)) return RunShortcut(command);
+    MoveCaret(command);
+    return true;
+}
+
+void KeyCommands::MoveCaret(KeyCommand command)
+{
+    const int32_t col = model_.grid.Col(), row = model_.grid.Row();
+    switch (command) {
     case KeyCommand::PageUp:
-        PageUp(false);
-        break;
     case KeyCommand::ViewTop:
-        PageUp(true);
+        PageUp(command == KeyCommand::ViewTop);
         break;
     case KeyCommand::PageDown:
-        PageDown(false);
-        break;
     case KeyCommand::ViewBottom:
-        PageDown(true);
+        PageDown(command == KeyCommand::ViewBottom);
         break;
     case KeyCommand::RowEnd:
-        End(false);
-        break;
     case KeyCommand::DataEnd:
-        End(true);
+        End(command == KeyCommand::DataEnd);
         break;
     case KeyCommand::RowStart:
-        Home(false);
-        break;
     case KeyCommand::DataStart:
-        Home(true);
+        Home(command == KeyCommand::DataStart);
         break;
     case KeyCommand::Left:
         Left();
@@ -93,27 +102,18 @@ bool KeyCommands::Run(KeyCommand command, int32_t index)
         Right();
         break;
     case KeyCommand::LastColumn:
-        MoveTo(model_.grid.ColCount() - 1, model_.grid.Row());
+        MoveTo(model_.grid.ColCount() - 1, row);
         break;
     case KeyCommand::Up:
-        if (model_.grid.Row() - 1 >= kFirstDataRow)
-            MoveTo(model_.grid.Col(), model_.grid.Row() - 1);
+        if (row - 1 >= kFirstDataRow) MoveTo(col, row - 1);
         break;
     case KeyCommand::Down:
-        if (model_.grid.Row() + 1 < model_.grid.RowCount())
-            MoveTo(model_.grid.Col(), model_.grid.Row() + 1);
+        if (row + 1 < model_.grid.RowCount()) MoveTo(col, row + 1);
         break;
-    case KeyCommand::Stay:
-        break;
-    case KeyCommand::SetBookmark:
-        ToggleBookmark(index);
-        break;
-    case KeyCommand::JumpToBookmark:
-        return JumpToBookmark(index);
     default:
-        return RunShortcut(command);
+        // Stay.
+        break;
     }
-    return true;
 }
 
 bool KeyCommands::RunShortcut(KeyCommand command)

@@ -55,6 +55,8 @@ private:
     // False when the command found nothing to do and the key passes on.
     bool Run(KeyCommand command, int32_t index);
     bool RunShortcut(KeyCommand command);
+    // The navigation commands that move the caret (or, Stay, consume the key alone).
+    void MoveCaret(KeyCommand command);
 
     // Editing.
     void Backspace();
