@@ -98,6 +98,15 @@ bool ClipboardController::CanPaste()
     return AcceptedClipboardContents().Get() != nullptr;
 }
 
+bool ClipboardController::PasteIfOffered()
+{
+    const DataObjectRef contents = AcceptedClipboardContents();
+    if (contents.Get() == nullptr) return false;
+    DropEffect effect = kDropEffectCopy;
+    PasteData(contents.Get(), effect);
+    return true;
+}
+
 bool ClipboardController::PasteFromClipboard()
 {
     const DataObjectRef contents = AcceptedClipboardContents();

@@ -54,8 +54,9 @@ public:
     bool CanCut() const override;
     bool CopyToClipboard() override;
     bool CutToClipboard() override;
-    bool CanPaste() override;
-    bool PasteFromClipboard() override;
+    bool CanPaste();
+    bool PasteFromClipboard();
+    bool PasteIfOffered() override;
     bool FindAcceptedFormat(platform::DataObject* data, DataRoute route,
                             platform::DropEffect& effect);
     // Reads data in route's slot format (asking the user when the choice is open) and hands its

@@ -131,9 +131,7 @@ bool KeyCommands::RunShortcut(KeyCommand command)
         clipboard_->CutToClipboard();
         return true;
     case KeyCommand::Paste:
-        if (!clipboard_->CanPaste()) return false;
-        clipboard_->PasteFromClipboard();
-        return true;
+        return clipboard_->PasteIfOffered();
     case KeyCommand::Undo:
         if (!editor_.CanUndo()) return false;
         editor_.Undo();

@@ -25,10 +25,11 @@ class ClipboardShortcuts {
 public:
     virtual bool CanCopy() const = 0;
     virtual bool CanCut() const = 0;
-    virtual bool CanPaste() = 0;
     virtual bool CopyToClipboard() = 0;
     virtual bool CutToClipboard() = 0;
-    virtual bool PasteFromClipboard() = 0;
+    // Pastes when the clipboard offers an accepted format, opening the clipboard once; false when
+    // it offers none (nothing done).
+    virtual bool PasteIfOffered() = 0;
 
 protected:
     ~ClipboardShortcuts() = default;

@@ -71,6 +71,7 @@ bool IsOnClipboard(DataObject* data)
 
 DataObjectRef ClipboardContents()
 {
+    ++clipboard.contentsReads;
     if (clipboard.offered == nullptr) {
         return DataObjectRef();
     }

@@ -19,12 +19,14 @@ struct ClipboardState {
     int32_t flushes = 0;
     // References that ClipboardContents handed out and that were not released yet.
     int32_t referencesOut = 0;
+    // How often ClipboardContents was asked, the system clipboard opened each time.
+    int32_t contentsReads = 0;
 };
 
 // The clipboard's state; one per process, like the system's.
 ClipboardState& Clipboard();
 
-// An empty clipboard, no flushes counted, no references out; registered formats stay.
+// An empty clipboard, nothing counted, no references out; registered formats stay.
 void ResetClipboard();
 
 // Another application puts data on the clipboard: this process no longer owns it.

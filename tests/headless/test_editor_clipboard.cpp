@@ -410,6 +410,17 @@ TEST_F(EditorClipboardTest, ClipboardKeys)
     }
 }
 
+TEST_F(EditorClipboardTest, CtrlVReadsTheClipboardOnce)
+{
+    LoadBytes(*editor, {0x41, 0x42});
+    editor->SetInsertMode(true);
+    OfferFromOutside({Offer(platform::kClipboardText, Text("Z"))});
+    platform::KeyCode key = 'V';
+    editor->KeyDown(key, platform::kShiftCtrl);
+    EXPECT_EQ(EditorBytes(*editor), (Bytes{'Z', 0x41, 0x42}));
+    EXPECT_EQ(platform::headless::Clipboard().contentsReads, 1);
+}
+
 TEST_F(EditorClipboardTest, ClipboardKeysThatCannotRunPassOn)
 {
     using namespace platform;
