@@ -61,12 +61,9 @@ uint32_t FollowedUnit(int32_t propertyValue)
 
 } // namespace
 
-class OffsetFormatParser {
+class TOffsetFormatRecord::Parser {
 public:
-    OffsetFormatParser(TOffsetFormatRecord& record, std::string_view text)
-        : record_(record), rest_(text)
-    {
-    }
+    Parser(TOffsetFormatRecord& record, std::string_view text) : record_(record), rest_(text) {}
 
     void Run()
     {
@@ -155,7 +152,7 @@ TOffsetFormatRecord TOffsetFormatRecord::Parse(const std::string& text)
 {
     TOffsetFormatRecord record;
     if (!text.empty()) {
-        OffsetFormatParser(record, text).Run();
+        Parser(record, text).Run();
     }
     record.formatText_ = text;
     return record;

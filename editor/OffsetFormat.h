@@ -49,7 +49,8 @@ public:
     bool operator==(const TOffsetFormatRecord&) const = default;
 
 private:
-    friend class OffsetFormatParser;
+    // Reads a format's text into a record (OffsetFormat.cpp).
+    class Parser;
 
     std::string formatText_;
     std::string prefix_;
