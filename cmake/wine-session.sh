@@ -4,7 +4,9 @@
 #   wine-session.sh stop [win32|win64]    (stops only this session's own server and display)
 # State lives in build/wine (win32, the default) or build/wine64: the private prefix and the
 # display number.
-set -euo pipefail
+set -eEuo pipefail
+# A step that fails says which one it was: several run silenced.
+trap 'echo "wine-session: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
 wine_select "${2:-win32}"
@@ -28,18 +30,32 @@ no_debugger() {
         /v Debugger /d '' /f "$@" >/dev/null 2>&1
 }
 
+# A new prefix, booted; false (the reason in $state/wineboot.log) when it did not come up whole.
+make_prefix() {
+    if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
+    rm -rf "$WINEPREFIX"
+    "$WINE_INIT" wineboot -i >"$state/wineboot.log" 2>&1 || return 1
+    "$WINESERVER" -w || return 1
+    if [ -n "$i386_emulated" ] && [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+        echo "the 32-bit half of the prefix $WINEPREFIX was not installed" >>"$state/wineboot.log"
+        return 1
+    fi
+}
+
+show_boot_failure() {
+    echo "wine-session: the prefix $WINEPREFIX did not boot; $1. The boot said:" >&2
+    tail -n 20 "$state/wineboot.log" >&2 || true
+}
+
 # The prefix's settings; a prefix made with an older list is made anew.
 prefix_settings=2
 init_prefix() {
     [ "$(cat "$WINEPREFIX/.bitra-ready" 2>/dev/null)" = "$prefix_settings" ] && return 0
     if [ -n "$i386_emulated" ]; then "$here/wine-emulation.sh" setup "$i386_emulated"; fi
-    if [ -d "$WINEPREFIX" ]; then "$WINESERVER" -k 2>/dev/null || true; fi
-    rm -rf "$WINEPREFIX"
-    "$WINE_INIT" wineboot -i >/dev/null 2>&1
-    "$WINESERVER" -w
-    if [ -n "$i386_emulated" ] && [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
-        echo "the 32-bit half of the prefix $WINEPREFIX was not installed" >&2; exit 1
-    fi
+    # A fresh prefix under emulation once failed to boot with no word said: the boot's output is
+    # kept, shown when it fails, and the boot is tried a second time before the run gives up.
+    make_prefix || { show_boot_failure "retrying once"; make_prefix; } ||
+        { show_boot_failure "giving up"; exit 1; }
     # "Courier New" must be a monospaced face; no window manager, so unmanaged windows close fast.
     "$WINE_INIT" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
     "$WINE_INIT" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
