@@ -15,6 +15,9 @@ namespace {
 constexpr int32_t kTransferChunkSize = 0xF000;
 constexpr uint8_t kNoPercentYet = 255;
 
+// Pieces are saved in writes of this size: few enough calls for the disk's speed.
+constexpr int32_t kSaveChunkSize = 0x100000;
+
 // done / total as a percentage rounded to the nearest integer, halves to even. In 64 bits:
 // done * 100 overflows 32 bits for transfers past 21 MB.
 uint8_t RoundedPercent(int32_t done, int32_t total)
@@ -60,6 +63,30 @@ private:
     std::unique_ptr<uint8_t[]> buffer_;
 };
 
+// Calls copy(done, chunk) for chunks of at most chunkSize bytes until total are copied, telling
+// progress before each chunk as CopyWithProgress does.
+template <typename CopyChunk>
+void TransferChunks(int32_t total, int32_t chunkSize, const TransferProgress& progress,
+                    CopyChunk copy)
+{
+    bool cancel = false;
+    uint8_t last = kNoPercentYet;
+    for (int32_t remaining = total; remaining > 0;) {
+        const bool lastChunk = remaining <= chunkSize;
+        const uint8_t percent = RoundedPercent(total - remaining, total);
+        if (percent != last || lastChunk) {
+            last = lastChunk ? 100 : percent;
+            progress(last, cancel);
+            if (cancel) {
+                throw EQzHException("Operation Cancelled");
+            }
+        }
+        const int32_t chunk = std::min(remaining, chunkSize);
+        copy(total - remaining, chunk);
+        remaining -= chunk;
+    }
+}
+
 } // namespace
 
 void CopyWithProgress(TQzHStream& source, TQzHStream& dest, const TransferProgress& progress)
@@ -69,56 +96,68 @@ void CopyWithProgress(TQzHStream& source, TQzHStream& dest, const TransferProgre
         return;
     }
     ChunkTransfer transfer(source, dest);
-    bool cancel = false;
-    uint8_t last = kNoPercentYet;
-    for (int32_t remaining = total; remaining > 0;) {
-        const bool lastChunk = remaining <= kTransferChunkSize;
-        const uint8_t percent = RoundedPercent(total - remaining, total);
-        if (percent != last || lastChunk) {
-            last = lastChunk ? 100 : percent;
-            progress(last, cancel);
-            if (cancel) {
-                throw EQzHException("Operation Cancelled");
-            }
-        }
-        const int32_t chunk = std::min(remaining, kTransferChunkSize);
-        transfer.Copy(chunk);
-        remaining -= chunk;
-    }
+    TransferChunks(total, kTransferChunkSize, progress,
+                   [&transfer](int32_t, int32_t chunk) { transfer.Copy(chunk); });
 }
 
 uint8_t ByteBuffer::GetByte(int32_t offset) const
 {
     CheckRange(offset, 1);
-    return memory_.Memory()[offset];
+    return pieces_ ? pieces_->GetByte(offset) : memory_.Memory()[offset];
 }
 
 void ByteBuffer::SetByte(int32_t offset, uint8_t value)
 {
     CheckRange(offset, 1);
-    memory_.Memory()[offset] = value;
+    WriteBytes(&value, offset, 1);
 }
 
 void ByteBuffer::ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
 {
-    if (count > 0) std::memcpy(dest, memory_.Memory() + offset, static_cast<size_t>(count));
+    if (count <= 0) return;
+    if (pieces_)
+        pieces_->Read(dest, offset, count);
+    else
+        std::memcpy(dest, memory_.Memory() + offset, static_cast<size_t>(count));
+}
+
+const uint8_t* ByteBuffer::View(int32_t offset, int32_t count,
+                                std::vector<uint8_t>& scratch) const
+{
+    if (!pieces_) return memory_.Memory() + offset;
+    scratch.resize(static_cast<size_t>(count));
+    pieces_->Read(scratch.data(), offset, count);
+    return scratch.data();
 }
 
 void ByteBuffer::WriteBytes(const uint8_t* source, int32_t offset, int32_t count)
 {
-    if (count > 0) std::memcpy(memory_.Memory() + offset, source, static_cast<size_t>(count));
+    if (count <= 0) return;
+    if (pieces_)
+        pieces_->Write(source, offset, count);
+    else
+        std::memcpy(memory_.Memory() + offset, source, static_cast<size_t>(count));
 }
 
 void ByteBuffer::MoveBytes(int32_t from, int32_t to, int32_t count)
 {
-    if (count > 0) {
-        uint8_t* const data = memory_.Memory();
-        std::memmove(data + to, data + from, static_cast<size_t>(count));
+    if (count <= 0) return;
+    if (pieces_) {
+        std::vector<uint8_t> moved(static_cast<size_t>(count));
+        pieces_->Read(moved.data(), from, count);
+        pieces_->Write(moved.data(), to, count);
+        return;
     }
+    uint8_t* const data = memory_.Memory();
+    std::memmove(data + to, data + from, static_cast<size_t>(count));
 }
 
 void ByteBuffer::InsertBytes(const uint8_t* bytes, int32_t size, int32_t offset)
 {
+    if (pieces_) {
+        pieces_->Insert(bytes, size, offset);
+        return;
+    }
     const int32_t old = Size();
     if (static_cast<int64_t>(old) + size > std::numeric_limits<int32_t>::max())
         throw EStreamTooLarge();
@@ -130,6 +169,10 @@ void ByteBuffer::InsertBytes(const uint8_t* bytes, int32_t size, int32_t offset)
 
 void ByteBuffer::RemoveBytes(int32_t start, int32_t end)
 {
+    if (pieces_) {
+        pieces_->Remove(start, end);
+        return;
+    }
     const int32_t size = Size();
     end = std::clamp(end, 0, size);
     start = std::clamp(start, 0, end);
@@ -139,12 +182,26 @@ void ByteBuffer::RemoveBytes(int32_t start, int32_t end)
 
 void ByteBuffer::Truncate(int32_t size)
 {
-    memory_.SetSize(size);
+    if (pieces_)
+        pieces_->Remove(size, pieces_->Size());
+    else
+        memory_.SetSize(size);
 }
 
 void ByteBuffer::Clear()
 {
     memory_.Clear();
+    pieces_.reset();
+}
+
+std::vector<Piece> ByteBuffer::PiecesOf(int32_t offset, int32_t count) const
+{
+    return pieces_ ? pieces_->PiecesOf(offset, count) : std::vector<Piece>{};
+}
+
+void ByteBuffer::InsertPieces(const std::vector<Piece>& pieces, int32_t offset)
+{
+    if (pieces_) pieces_->InsertPieces(pieces, offset);
 }
 
 void ByteBuffer::CheckRange(int32_t offset, int32_t count) const
@@ -161,7 +218,7 @@ void ByteBuffer::CheckInsertion(const uint8_t* bytes, int32_t size, int32_t offs
 
 void ByteBuffer::Load(TQzHStream& stream, const TransferProgress& progress)
 {
-    memory_.Clear();
+    Clear();
     stream.SetPosition(0);
     memory_.SetSize(stream.Size());
     memory_.SetPosition(0);
@@ -169,12 +226,35 @@ void ByteBuffer::Load(TQzHStream& stream, const TransferProgress& progress)
     memory_.SetPosition(0);
 }
 
+void ByteBuffer::Open(std::shared_ptr<PagedFile> file)
+{
+    auto pieces = std::make_unique<PieceTable>(std::move(file));
+    Clear();
+    pieces_ = std::move(pieces);
+}
+
 void ByteBuffer::Save(TQzHStream& stream, const TransferProgress& progress)
 {
+    if (pieces_) {
+        SavePieces(stream, progress);
+        return;
+    }
     memory_.SetPosition(0);
     stream.SetSize(Size());
     stream.SetPosition(0);
     CopyWithProgress(memory_, stream, progress);
+}
+
+void ByteBuffer::SavePieces(TQzHStream& stream, const TransferProgress& progress)
+{
+    stream.SetSize(Size());
+    stream.SetPosition(0);
+    std::unique_ptr<uint8_t[]> buffer;
+    TransferChunks(Size(), kSaveChunkSize, progress, [&](int32_t done, int32_t chunk) {
+        if (!buffer) buffer = std::make_unique_for_overwrite<uint8_t[]>(kSaveChunkSize);
+        pieces_->Read(buffer.get(), done, chunk);
+        stream.WriteBuffer(buffer.get(), chunk);
+    });
 }
 
 } // namespace editor

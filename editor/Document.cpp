@@ -214,6 +214,13 @@ void Document::Load(TQzHStream& stream, const TransferProgress& progress)
     Reset();
 }
 
+void Document::Open(std::shared_ptr<PagedFile> file)
+{
+    bytes_.Open(std::move(file));
+    modified_ = false;
+    Reset();
+}
+
 void Document::Clear()
 {
     bytes_.Clear();
@@ -244,6 +251,21 @@ void Document::MarkSavedAs(std::string name)
     readOnly_ = false;
     fileName_ = std::move(name);
     history_.Clear();
+}
+
+void Document::ReadFrom(std::shared_ptr<PagedFile> file)
+{
+    bytes_.Open(std::move(file));
+}
+
+void Document::ReleaseFile()
+{
+    if (bytes_.HeldFile() != nullptr) bytes_.File().Release();
+}
+
+void Document::ReacquireFile()
+{
+    if (bytes_.HeldFile() != nullptr) bytes_.File().Reacquire();
 }
 
 } // namespace editor

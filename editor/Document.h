@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "editor/ByteBuffer.h"
 #include "editor/DocumentChange.h"
@@ -49,8 +50,13 @@ public:
     // ---- Reading. GetByte raises EQzHException "Invalid memory index" for an offset outside the
     // data; ReadBytes expects its range inside it.
     int32_t Size() const { return bytes_.Size(); }
-    // The first byte; null when Size is 0. Valid until the next change of the size.
-    const uint8_t* Data() const { return bytes_.Data(); }
+    // The count bytes from offset in one block, for a reader that scans them (ByteBuffer::View).
+    const uint8_t* View(int32_t offset, int32_t count, std::vector<uint8_t>& scratch) const
+    {
+        return bytes_.View(offset, count, scratch);
+    }
+    // The file the bytes are read from, held open; null when they are in memory.
+    const PagedFile* HeldFile() const { return bytes_.HeldFile(); }
     uint8_t GetByte(int32_t offset) const { return bytes_.GetByte(offset); }
     void ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
     {
@@ -116,6 +122,9 @@ public:
     // Replaces the bytes with the whole of stream; no marks, no history, not modified. A failed
     // transfer leaves what was read so far, and still notifies.
     void Load(TQzHStream& stream, const TransferProgress& progress);
+    // Replaces the bytes with the file's, read through pieces while it is held; no marks, no
+    // history, not modified.
+    void Open(std::shared_ptr<PagedFile> file);
     // No bytes, no marks, no history; the name and the flags stay.
     void Clear();
     // Clear, as a new read-only document named name that is not modified.
@@ -128,6 +137,14 @@ public:
     }
     // After the bytes were saved as the file name: no marks, not modified, writable, no history.
     void MarkSavedAs(std::string name);
+    // After the bytes were saved as file (which holds exactly them): they are read from it from
+    // now on, as one piece, and the file held before is let go. Nothing the view shows changes.
+    // The history must be cleared with it (MarkSavedAs): its steps may name the old pieces.
+    void ReadFrom(std::shared_ptr<PagedFile> file);
+    // Lets the held file go, so that it may be replaced, and holds it again. Nothing may read the
+    // bytes in between.
+    void ReleaseFile();
+    void ReacquireFile();
 
 private:
     StepMoment Moment() const;

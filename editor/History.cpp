@@ -50,6 +50,8 @@ void History::Record(TQzHUndoKind kind, int32_t offset, int32_t count, int32_t r
         snapshot.selection = now.view.selection;
     snapshot.byteModified = (kind == ukChangeByte && ByteMarked(now, offset)) ||
                             (kind == ukMultipleModification && ByteMarked(now, 0));
+    if (copied > kPieceStepSize && bytes_.HeldFile() != nullptr)
+        snapshot.pieces = bytes_.PiecesOf(offset, copied);
     snapshot.copyBytes = [this, offset](uint8_t* dest, int32_t n) {
         bytes_.ReadBytes(dest, offset, n);
     };
@@ -163,7 +165,7 @@ Replay History::RevertBytes(const UndoRecord& record)
         replay.removed = replay.inserted = 1;
         break;
     case ukRemoveData:
-        bytes_.InsertBytes(record.data, n, p);
+        PutBack(record, n, p);
         replay.inserted = n;
         break;
     case ukInsertBuffer:
@@ -173,7 +175,7 @@ Replay History::RevertBytes(const UndoRecord& record)
     case ukReplaceSelection:
         // The old bytes go in behind the new ones first, so that running out of memory leaves
         // the data as it was.
-        bytes_.InsertBytes(record.data, r, p + n);
+        PutBack(record, r, p + n);
         bytes_.RemoveBytes(p, p + n);
         replay.removed = n;
         replay.inserted = r;
@@ -186,6 +188,14 @@ Replay History::RevertBytes(const UndoRecord& record)
         break;
     }
     return replay;
+}
+
+void History::PutBack(const UndoRecord& record, int32_t count, int32_t offset)
+{
+    if ((record.flags & kUndoPieces) != 0)
+        bytes_.InsertPieces(TQzHUndoStorage::PiecesOf(record), offset);
+    else
+        bytes_.InsertBytes(record.data, count, offset);
 }
 
 std::optional<Replay> History::Redo()

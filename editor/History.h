@@ -48,6 +48,11 @@ struct UndoOutcome {
 
 class History {
 public:
+    // A step that removes or replaces more bytes than this, of bytes read from a file, keeps the
+    // pieces that held them instead of a copy: undoing a deletion of a gigabyte costs what
+    // undoing one byte does.
+    static constexpr int32_t kPieceStepSize = 1024 * 1024;
+
     // The bytes are the document's and outlive the history.
     explicit History(ByteBuffer& bytes) : bytes_(bytes) {}
 
@@ -85,6 +90,9 @@ private:
     // "Invalid memory index" when the record does not fit the data.
     std::unique_ptr<RedoStep> BuildRedoStep(const UndoRecord& record, const StepMoment& now) const;
     Replay RevertBytes(const UndoRecord& record);
+    // Inserts the count bytes a record of kind 1 or 3 kept, or the pieces that held them, at
+    // offset.
+    void PutBack(const UndoRecord& record, int32_t count, int32_t offset);
     Replay ApplyRedoBytes(const RedoStep& step);
 
     ByteBuffer& bytes_;

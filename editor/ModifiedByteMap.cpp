@@ -1,8 +1,10 @@
 #include "editor/ModifiedByteMap.h"
 
-size_t ModifiedByteMap::WordCount(int64_t bits)
+#include <algorithm>
+
+size_t ModifiedByteMap::PageCount(int64_t bits)
 {
-    return static_cast<size_t>((bits + kWordBits - 1) / kWordBits);
+    return static_cast<size_t>((bits + kPageBits - 1) / kPageBits);
 }
 
 bool ModifiedByteMap::Get(int32_t offset) const
@@ -10,7 +12,12 @@ bool ModifiedByteMap::Get(int32_t offset) const
     if (offset < 0 || offset >= size_) {
         return false;
     }
-    return (words_[static_cast<size_t>(offset / kWordBits)] >> (offset % kWordBits) & 1) != 0;
+    const Page& page = pages_[static_cast<size_t>(offset / kPageBits)];
+    if (page.empty()) {
+        return false;
+    }
+    const int32_t bit = offset % kPageBits;
+    return (page[static_cast<size_t>(bit / kWordBits)] >> (bit % kWordBits) & 1) != 0;
 }
 
 void ModifiedByteMap::Set(int32_t offset, bool value)
@@ -20,11 +27,17 @@ void ModifiedByteMap::Set(int32_t offset, bool value)
     }
     if (offset >= size_) {
         const int64_t newSize = static_cast<int64_t>(offset) + 1;
-        words_.resize(WordCount(newSize));
+        pages_.resize(PageCount(newSize));
         size_ = static_cast<int32_t>(newSize);
     }
-    const Word mask = Word{1} << (offset % kWordBits);
-    Word& word = words_[static_cast<size_t>(offset / kWordBits)];
+    Page& page = pages_[static_cast<size_t>(offset / kPageBits)];
+    if (page.empty()) {
+        if (!value) return;
+        page.assign(kPageWords, 0);
+    }
+    const int32_t bit = offset % kPageBits;
+    const Word mask = Word{1} << (bit % kWordBits);
+    Word& word = page[static_cast<size_t>(bit / kWordBits)];
     word = value ? (word | mask) : (word & ~mask);
 }
 
@@ -36,15 +49,20 @@ void ModifiedByteMap::TruncateTo(int32_t bits)
     if (bits >= size_) {
         return;
     }
-    words_.resize(WordCount(bits));
-    if (bits % kWordBits != 0) {
-        words_.back() &= (Word{1} << (bits % kWordBits)) - 1;
+    pages_.resize(PageCount(bits));
+    const int32_t kept = bits % kPageBits;
+    if (kept != 0 && !pages_.back().empty()) {
+        Page& last = pages_.back();
+        const auto wholeWords = static_cast<size_t>(kept / kWordBits);
+        if (kept % kWordBits != 0) last[wholeWords] &= (Word{1} << (kept % kWordBits)) - 1;
+        const size_t firstCleared = wholeWords + (kept % kWordBits != 0 ? 1 : 0);
+        std::fill(last.begin() + static_cast<std::ptrdiff_t>(firstCleared), last.end(), Word{0});
     }
     size_ = bits;
 }
 
 void ModifiedByteMap::Clear()
 {
-    words_.clear();
+    pages_.clear();
     size_ = 0;
 }

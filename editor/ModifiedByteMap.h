@@ -8,7 +8,9 @@
 
 // A growable bit set. Its size is independent of the data's: bits at or beyond Size() (and at
 // negative offsets) read as clear, and setting a bit beyond Size() grows the map.
-// Invariant: bits of words_ at or beyond size_ are clear, so growing never revives old marks.
+// The bits live in pages of 32768, made when a bit in them is first set: marks scattered over a
+// file of a gigabyte cost a page each, not a bit for every byte before them.
+// Invariant: bits at or beyond size_ are clear, so growing never revives old marks.
 class ModifiedByteMap {
 public:
     int32_t Size() const { return size_; }
@@ -28,10 +30,14 @@ public:
 private:
     using Word = uint64_t;
     static constexpr int32_t kWordBits = 64;
+    static constexpr int32_t kPageWords = 512;
+    static constexpr int32_t kPageBits = kPageWords * kWordBits;
+    // A page's words; empty while none of its bits was set.
+    using Page = std::vector<Word>;
 
-    // The words that hold bits bits.
-    static size_t WordCount(int64_t bits);
+    // The pages that hold bits bits.
+    static size_t PageCount(int64_t bits);
 
-    std::vector<Word> words_;
+    std::vector<Page> pages_;
     int32_t size_ = 0;
 };

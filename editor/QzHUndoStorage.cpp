@@ -25,6 +25,8 @@ constexpr int32_t kOffsetAt = 10;
 constexpr int32_t kCountAt = 14;
 constexpr int32_t kReplacedCountAt = 18;
 constexpr int32_t kTranslationAt = 22;
+// A kept piece: its source, start and length.
+constexpr int32_t kPieceSize = 13;
 
 void PutInt32(uint8_t* at, int32_t value)
 {
@@ -52,6 +54,7 @@ std::optional<TQzHUndoKind> KindOfFlags(uint16_t flags)
 // The data bytes that a record needs for its kind; -1 when its counts are impossible.
 int64_t NeededDataSize(const editor::UndoRecord& record)
 {
+    if ((record.flags & kUndoPieces) != 0) return 1;
     switch (record.kind.value_or(ukConvert)) {
     case ukRemoveData:
         return record.count < 0 ? -1 : record.count;
@@ -131,8 +134,12 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
     const std::string_view text = kind == ukMultipleModification
                                       ? description.substr(0, kMaxGroupDescription)
                                       : std::string_view();
+    if (snapshot.pieces) flags |= kUndoPieces;
+    const int64_t keptSize = snapshot.pieces
+                                 ? static_cast<int64_t>(snapshot.pieces->size()) * kPieceSize
+                                 : copyCount;
     const int64_t dataSize = kind == ukMultipleModification ? 1 + static_cast<int64_t>(text.size())
-                                                            : std::max<int64_t>(1, copyCount);
+                                                            : std::max<int64_t>(1, keptSize);
     const int64_t recordSize =
         kHeaderSize + dataSize + (snapshot.selection ? kSelectionBlockSize : 0) + kTrailerSize;
     if (recordSize > std::numeric_limits<int32_t>::max()) {
@@ -152,6 +159,15 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
     if (kind == ukMultipleModification) {
         data[0] = static_cast<uint8_t>(text.size());
         std::copy(text.begin(), text.end(), data + 1);
+    } else if (snapshot.pieces) {
+        uint8_t* piece = data;
+        for (const editor::Piece& kept : *snapshot.pieces) {
+            piece[0] = static_cast<uint8_t>(kept.source);
+            platform::StoreUint32Le(piece + 1, static_cast<uint32_t>(kept.start));
+            platform::StoreUint32Le(piece + 5, static_cast<uint32_t>(kept.start >> 32));
+            PutInt32(piece + 9, kept.length);
+            piece += kPieceSize;
+        }
     } else if (copyCount > 0) {
         snapshot.copyBytes(data, copyCount);
     }
@@ -235,6 +251,20 @@ std::optional<editor::UndoRecord> TQzHUndoStorage::NewestRecord() const
         record.selection = {GetInt32(block), GetInt32(block + 4), GetInt32(block + 8)};
     }
     return record;
+}
+
+std::vector<editor::Piece> TQzHUndoStorage::PiecesOf(const editor::UndoRecord& record)
+{
+    std::vector<editor::Piece> pieces(static_cast<size_t>(record.dataSize / kPieceSize));
+    const uint8_t* at = record.data;
+    for (editor::Piece& piece : pieces) {
+        piece.source = static_cast<editor::Piece::Source>(at[0]);
+        piece.start = static_cast<int64_t>(platform::LoadUint32Le(at + 1)) |
+                      static_cast<int64_t>(platform::LoadUint32Le(at + 5)) << 32;
+        piece.length = GetInt32(at + 9);
+        at += kPieceSize;
+    }
+    return pieces;
 }
 
 const editor::Bookmarks* TQzHUndoStorage::NewestBookmarks() const

@@ -9,7 +9,9 @@
 //   14  int32   Count
 //   18  int32   ReplacedCount
 //   22  uint8   Translation before the change
-//   23  N >= 1  data; a kind without data stores one zero byte
+//   23  N >= 1  data; a kind without data stores one zero byte. With kUndoPieces, the copied bytes
+//               are kept as the pieces that held them: per piece its source (uint8), start
+//               (int64) and length (int32)
 //       3 x int32  selection start, end, anchor; only with kUndoSelection
 //  RecordSize - 4  uint32  RecordSize again
 // The leading size lets the oldest record be dropped from the front, the trailing one lets the
@@ -29,6 +31,7 @@
 #include "editor/BookmarkSet.h"
 #include "editor/QzHMemoryStream.h"
 #include "editor/Translation.h"
+#include "editor/paged/PieceTable.h"
 
 // The kind of an undo step. Kinds 5 to 7 are reserved: nothing records them.
 enum TQzHUndoKind : uint8_t {
@@ -56,6 +59,8 @@ constexpr uint16_t kUndoCharPane = 0x1000;
 constexpr uint16_t kUndoSelection = 0x2000;
 // The stored insert-mode flag was on.
 constexpr uint16_t kUndoInsertMode = 0x4000;
+// The record keeps the pieces of the bytes it removed or replaced, not the bytes themselves.
+constexpr uint16_t kUndoPieces = 0x8000;
 
 namespace editor {
 
@@ -107,6 +112,9 @@ struct StepSnapshot {
     // Copies the CopiedCount bytes from the step's offset, which the step removes or replaces,
     // to dest; may be empty when that count is 0. Called only during AddStep.
     std::function<void(uint8_t* dest, int32_t count)> copyBytes;
+    // When set, the record keeps these pieces, which hold the CopiedCount bytes, in place of
+    // them (kUndoPieces), and copyBytes is not called.
+    std::optional<std::vector<Piece>> pieces;
     editor::Bookmarks bookmarks{};
     // The editor's MaxUndo: 0 or less means no bound.
     int32_t maxUndo = 0;
@@ -164,6 +172,8 @@ public:
     // The newest record; nullopt when the stream holds fewer than kReadableSize bytes, or when its
     // sizes do not fit the stream or its data is shorter than its kind needs.
     std::optional<editor::UndoRecord> NewestRecord() const;
+    // The pieces a record of kUndoPieces keeps.
+    static std::vector<editor::Piece> PiecesOf(const editor::UndoRecord& record);
     // A copy of the newest record's bytes; empty when there is none.
     std::vector<uint8_t> CopyNewestRecord() const;
     // The bookmarks before the newest record's step; null when there is no record.

@@ -16,6 +16,7 @@
 #include "editor/QzHExceptions.h"
 #include "editor/ReplacementFile.h"
 #include "editor/WaitCursorScope.h"
+#include "editor/paged/PagedFile.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -67,6 +68,11 @@ void TCustomQzHexEditor::Changed()
 
 void TCustomQzHexEditor::PrepareOverwrite()
 {
+    CheckWritable();
+}
+
+void TCustomQzHexEditor::CheckWritable() const
+{
     if (FileReadOnly()) {
         throw EFOpenError(editor::FormatMessageText("Cannot save readonly file %s.", {FileName()}));
     }
@@ -96,7 +102,12 @@ void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
     try {
         // Opening also refuses a file past the size limit.
         editor::FileStream file = editor::FileStream::OpenForRead(fileName);
-        LoadFrom(file, fileName);
+        if (file.Size() >= kPagedFileSize) {
+            file.Close();
+            document_.Open(editor::PagedFile::Open(fileName));
+        } else {
+            LoadFrom(file, fileName);
+        }
     } catch (...) {
         // After any failed load the document is read-only, as after a failed access check: the
         // buffer may hold part of another file under the old FileName, which must not be saved
@@ -125,20 +136,50 @@ editor::TransferProgress TCustomQzHexEditor::ProgressFor(TQzHProgressKind kind,
 
 void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurrent)
 {
-    if (fileName == FileName()) {
+    const bool ownFile = fileName == FileName();
+    // A held file cannot be renamed into a backup before it is let go, which waits until the
+    // new bytes, read from it, are written.
+    const bool heldTarget = ownFile && ReadsFromFile();
+    if (heldTarget) {
+        CheckWritable();
+    } else if (ownFile) {
         PrepareOverwrite();
     }
     // Written beside the file and put in its place only when complete: a save that fails or is
-    // cancelled leaves the file as it was.
-    ReplacementFile replacement(fileName);
+    // cancelled leaves the file, and the document, as they were.
+    ReplacementFile replacement(fileName, heldTarget);
+    replacement.CheckFreeSpace(DataSize());
     editor::FileStream file(replacement.TakeOutput(), fileName);
     SaveTo(file, fileName);
     // Closing reports a late write failure before the document could count as saved.
     file.Close();
-    replacement.Commit();
-    if (makeCurrent) {
-        document_.MarkSavedAs(fileName);
+    if (heldTarget) {
+        ReplaceHeldFile(replacement);
+    } else {
+        replacement.Commit();
+        if (makeCurrent) document_.MarkSavedAs(fileName);
     }
+}
+
+void TCustomQzHexEditor::ReplaceHeldFile(ReplacementFile& replacement)
+{
+    document_.ReleaseFile();
+    try {
+        PrepareOverwrite();
+        replacement.Commit();
+    } catch (...) {
+        // Holding the file again fails only when it is gone, as after a backup whose
+        // replacement failed; the reads then say the file is not held.
+        try {
+            document_.ReacquireFile();
+        } catch (...) {
+        }
+        throw;
+    }
+    // The file now holds exactly the bytes: they are read from it, and the pieces of the file it
+    // replaced, with the history that may name them, are gone.
+    document_.ReadFrom(editor::PagedFile::Open(replacement.TargetName()));
+    document_.MarkSavedAs(replacement.TargetName());
 }
 
 void TCustomQzHexEditor::SaveTo(TQzHStream& stream, const std::string& fileName)

@@ -37,6 +37,7 @@
 #include "platform/Cursor.h"
 #include "platform/ImageList.h"
 
+class ReplacementFile;
 class TCustomQzHexEditor;
 
 enum TQzHProgressKind : uint8_t { pkLoad, pkSave };
@@ -85,8 +86,9 @@ public:
 
     // Ends every change of the data or the document (not saving): fires OnChange.
     virtual void Changed();
-    // Called by SaveToFile before it overwrites the document's own file. Raises EFOpenError
-    // "Cannot save readonly file %s." while FileReadOnly is set.
+    // Called by SaveToFile before the new bytes, written beside the document's own file, take its
+    // place. Raises EFOpenError "Cannot save readonly file %s." while FileReadOnly is set (which
+    // SaveToFile checks before it writes, too).
     virtual void PrepareOverwrite();
     // The gutter text of an offset under OffsetFormat.
     virtual std::string GetOffsetText(uint32_t offset) const;
@@ -105,8 +107,16 @@ public:
     void SetSwapNibbles(bool value);
     // Modified and (there is data, or a file named FileName exists).
     bool HasUnsavedChanges() const;
-    // The first data byte; null when DataSize is 0. Valid until the next change of the data.
-    const uint8_t* DataPointer() const { return document_.Data(); }
+    // The count bytes from offset in one block, for a reader that scans them: the document's own
+    // memory, or scratch filled with a copy when the bytes are read from a file. Valid until the
+    // next change, or the next use of scratch. The range lies inside the data.
+    const uint8_t* ViewBytes(int32_t offset, int32_t count, std::vector<uint8_t>& scratch) const
+    {
+        return document_.View(offset, count, scratch);
+    }
+    // True while the bytes are read from the document's file, held open (a file of
+    // kPagedFileSize bytes or more); false when they are in memory.
+    bool ReadsFromFile() const { return document_.HeldFile() != nullptr; }
 
     // Modified-byte map. IsByteModified is false for every byte while InsertMode is on;
     // SetByteModified clears the whole map first while InsertMode is on.
@@ -118,6 +128,11 @@ public:
     {
         document_.MarkByte(offset, value, InsertMode());
     }
+
+    // A file of this many bytes or more is not read into memory: the document reads the pages it
+    // needs from the file, which stays held open (others may read it, not change or delete it)
+    // until another document replaces it.
+    static constexpr int32_t kPagedFileSize = 64 * 1024 * 1024;
 
     // File and stream I/O, in chunks of 61440 bytes with OnLoadSaveProgress.
     void LoadFromFile(const std::string& fileName);
@@ -454,6 +469,13 @@ private:
     // LoadFromStream and SaveToStream, their progress reporting fileName.
     void LoadFrom(TQzHStream& stream, const std::string& fileName);
     void SaveTo(TQzHStream& stream, const std::string& fileName);
+    // SaveToFile's last step over the document's own file while it is held: the file is let go,
+    // PrepareOverwrite runs (the backup), the written replacement takes its place and is held
+    // and read from, as one piece, with the document saved as it. On failure the old file is
+    // held again.
+    void ReplaceHeldFile(ReplacementFile& replacement);
+    // Raises EFOpenError "Cannot save readonly file %s." while FileReadOnly is set.
+    void CheckWritable() const;
     // Writing AsHex: the decoded bytes replace the whole data.
     void ReplaceAllWith(const uint8_t* bytes, int32_t count);
 

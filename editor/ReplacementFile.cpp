@@ -18,9 +18,9 @@ constexpr int kTemporaryNameTries = 100;
 
 } // namespace
 
-ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target))
+ReplacementFile::ReplacementFile(std::string target, bool targetHeld) : target_(std::move(target))
 {
-    if (!platform::CanReplaceFile(target_)) {
+    if (!targetHeld && !platform::CanReplaceFile(target_)) {
         RaiseCreateError(target_, platform::LastSystemErrorCode());
     }
     uint32_t error = 0;
@@ -46,6 +46,15 @@ ReplacementFile::~ReplacementFile()
     if (!committed_ && !temporary_.empty()) {
         output_.Close();
         platform::RemoveFile(temporary_);
+    }
+}
+
+void ReplacementFile::CheckFreeSpace(int64_t bytes) const
+{
+    const int64_t free = platform::FreeSpaceBeside(temporary_);
+    if (free >= 0 && free < bytes) {
+        throw EFCreateError(editor::FormatMessageText(
+            "Cannot create file \"%s\". %s.", {target_, "There is not enough space on the disk"}));
     }
 }
 

@@ -17,6 +17,16 @@
 #include <vector>
 
 namespace {
+// The editor's bytes, read through it.
+std::vector<uint8_t> EditorBytes(const TCustomQzHexEditor& editor)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(editor.DataSize()));
+    editor.ReadBytes(bytes.data(), 0, editor.DataSize());
+    return bytes;
+}
+} // namespace
+
+namespace {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -106,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     editor.SetSelectionStart(0);
     editor.CancelSelection(false);
     const bool pasted = editor.PasteFromClipboard();
-    const Bytes after(editor.DataPointer(), editor.DataPointer() + editor.DataSize());
+    const Bytes after = EditorBytes(editor);
     Check(pasted == !received.Empty());
     if (!pasted) {
         Check(after == before && !editor.CanUndo());

@@ -10,9 +10,20 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/QzHMemoryStream.h"
 #include "editor/QzHexEditor.h"
+
+namespace {
+// The editor's bytes, read through it.
+std::vector<uint8_t> EditorBytes(const TCustomQzHexEditor& editor)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(editor.DataSize()));
+    editor.ReadBytes(bytes.data(), 0, editor.DataSize());
+    return bytes;
+}
+} // namespace
 
 namespace {
 
@@ -67,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize)
           : size <= 0xF000 ? loadEvents == 1
                            : loadEvents >= 2 && loadEvents <= 102);
     Check(editor.DataSize() == size && !editor.Modified());
-    Check(SameBytes(editor.DataPointer(), data, static_cast<size_t>(size)));
+    Check(EditorBytes(editor) == std::vector<uint8_t>(data, data + size));
 
     TQzHMemoryStream dest;
     const std::string stale(static_cast<size_t>(size) + 7, '\xA5');
@@ -83,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize)
     second.SetSwapNibbles(swap);
     second.SetAsHex(std::string_view(hex));
     Check(second.DataSize() == size);
-    Check(SameBytes(second.DataPointer(), data, static_cast<size_t>(size)));
+    Check(EditorBytes(second) == std::vector<uint8_t>(data, data + size));
     Check(second.AsHex() == hex);
     return 0;
 }

@@ -35,6 +35,10 @@ public:
 
     // Reading, sharing read, write and delete access with everyone (deny none).
     static File OpenForRead(const std::string& name);
+    // Reading, sharing only read access: while it is open no other program may write, rename or
+    // delete the file, and the open fails when one already holds it for writing. POSIX knows no
+    // such sharing: there it opens as OpenForRead.
+    static File OpenForReadDenyWrite(const std::string& name);
     // Reading and writing, sharing nothing: succeeds only when the file may be overwritten (it is
     // not read-only, which Windows enforces for every user and Wine running as root does not) and
     // no one else holds it without write sharing. The file must exist; it is neither created nor
@@ -92,6 +96,10 @@ bool CanReplaceFile(const std::string& name);
 
 // Deletes the file.
 bool RemoveFile(const std::string& name);
+
+// The bytes the calling user may still write on the volume that holds the file name (which need
+// not exist; its folder must), or -1 with the last error set.
+int64_t FreeSpaceBeside(const std::string& name);
 
 // The calling thread's last system error code (GetLastError or errno).
 uint32_t LastSystemErrorCode();

@@ -47,8 +47,15 @@ std::string HexOf(const BitraEditor& editor, int32_t start, int32_t length)
         throw std::length_error(
             "The selection is too large for a variable: the limit is 1073741823 bytes.");
     std::string text(2 * static_cast<size_t>(length) + 1, '\0');
-    if (length > 0)
-        editor::BytesToHexText(editor.DataPointer() + start, length, text.data(), false);
+    // Read in chunks through the editor: each chunk's terminating NUL lands where the next one's
+    // text starts, the last one's on the string's own.
+    constexpr int32_t kChunk = 0x10000;
+    std::vector<uint8_t> scratch;
+    for (int32_t done = 0; done < length; done += kChunk) {
+        const int32_t count = std::min(length - done, kChunk);
+        editor::BytesToHexText(editor.ViewBytes(start + done, count, scratch), count,
+                               text.data() + 2 * static_cast<size_t>(done), false);
+    }
     text.pop_back();
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,11 @@ File::~File()
 File File::OpenForRead(const std::string& name)
 {
     return File(OpenHandle(name, O_RDONLY));
+}
+
+File File::OpenForReadDenyWrite(const std::string& name)
+{
+    return OpenForRead(name);
 }
 
 File File::OpenForReadWriteExclusive(const std::string& name)
@@ -196,6 +202,15 @@ bool CanReplaceFile(const std::string& name)
 bool RemoveFile(const std::string& name)
 {
     return ::unlink(name.c_str()) == 0;
+}
+
+int64_t FreeSpaceBeside(const std::string& name)
+{
+    const size_t separator = name.rfind('/');
+    const std::string folder = separator == std::string::npos ? "." : name.substr(0, separator + 1);
+    struct statvfs volume {};
+    if (::statvfs(folder.c_str(), &volume) != 0) return -1;
+    return static_cast<int64_t>(volume.f_bavail) * static_cast<int64_t>(volume.f_frsize);
 }
 
 uint32_t LastSystemErrorCode()

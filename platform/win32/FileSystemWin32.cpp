@@ -70,6 +70,11 @@ File File::OpenForRead(const std::string& name)
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING));
 }
 
+File File::OpenForReadDenyWrite(const std::string& name)
+{
+    return File(OpenHandle(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+}
+
 File File::OpenForReadWriteExclusive(const std::string& name)
 {
     if (IsReadOnly(name)) {
@@ -192,6 +197,19 @@ bool CanReplaceFile(const std::string& name)
 bool RemoveFile(const std::string& name)
 {
     return ::DeleteFileA(name.c_str()) != FALSE;
+}
+
+int64_t FreeSpaceBeside(const std::string& name)
+{
+    // The folder with its trailing separator, as GetDiskFreeSpaceExA wants it; none: the
+    // current folder's volume.
+    const size_t separator = name.find_last_of("\\/:");
+    const std::string folder = separator == std::string::npos ? "" : name.substr(0, separator + 1);
+    ULARGE_INTEGER available{};
+    if (!::GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr,
+                               nullptr))
+        return -1;
+    return static_cast<int64_t>(available.QuadPart);
 }
 
 uint32_t LastSystemErrorCode()

@@ -360,9 +360,12 @@ private:
             source.SelectRange(first, std::min(source.DataSize() - 1, first + Pick(40)));
         }
         const bool copied = source.HasSelection();
-        const Bytes selected = copied ? Bytes(source.DataPointer() + source.Selection().Start(),
-                                              source.DataPointer() + source.Selection().End() + 1)
-                                      : Bytes();
+        Bytes selected;
+        if (copied) {
+            selected.resize(static_cast<size_t>(source.Selection().Length()));
+            source.ReadBytes(selected.data(), source.Selection().Start(),
+                             source.Selection().Length());
+        }
         Note("copy " + std::to_string(selected.size()) + " bytes from A, paste into B");
         a_.Key('C', platform::kShiftCtrl);
         target.CancelSelection(false);

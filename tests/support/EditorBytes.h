@@ -18,7 +18,7 @@ inline void LoadBytes(TCustomQzHexEditor& editor, const std::vector<uint8_t>& by
 // The editor's data.
 inline std::vector<uint8_t> EditorBytes(const TCustomQzHexEditor& editor)
 {
-    const uint8_t* data = editor.DataPointer();
-    return data == nullptr ? std::vector<uint8_t>()
-                           : std::vector<uint8_t>(data, data + editor.DataSize());
+    std::vector<uint8_t> bytes(static_cast<size_t>(editor.DataSize()));
+    editor.ReadBytes(bytes.data(), 0, editor.DataSize());
+    return bytes;
 }

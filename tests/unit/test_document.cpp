@@ -136,7 +136,6 @@ TEST_F(DocumentTest, ConstructionGivesAnEmptyUnstartedDocument)
     EXPECT_FALSE(editor.Modified());
     EXPECT_TRUE(editor.FileReadOnly());
     EXPECT_FALSE(editor.SwapNibbles());
-    EXPECT_EQ(editor.DataPointer(), nullptr);
     EXPECT_EQ(editor.AsHex(), "");
     EXPECT_FALSE(editor.HasUnsavedChanges());
     EXPECT_FALSE(editor.IsByteModified(0));
@@ -156,7 +155,6 @@ TEST_F(DocumentTest, NewDocumentEmptiesTheDataAndStartsAReadOnlyDocument)
         editor.NewDocument(title);
 
         EXPECT_EQ(editor.DataSize(), 0);
-        EXPECT_EQ(editor.DataPointer(), nullptr);
         EXPECT_EQ(editor.FileName(), title.empty() ? "Untitled" : title);
         EXPECT_FALSE(editor.Modified());
         EXPECT_TRUE(editor.FileReadOnly());

@@ -103,7 +103,6 @@ TEST(EditorDocument, ClearingKeepsTheFileStateAndSavingAsResetsIt)
     document.MarkByte(1, true, false);
     document.Clear();
     EXPECT_EQ(document.Size(), 0);
-    EXPECT_EQ(document.Data(), nullptr);
     EXPECT_FALSE(document.ModifiedBytes().Get(1));
     EXPECT_EQ(document.FileName(), "b.bin");
     EXPECT_TRUE(document.Modified());
