@@ -2,12 +2,14 @@
 // insertion of received data by format.
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "editor/clipboard/ClipboardController.h"
 
 #include "editor/FileStream.h"
+#include "editor/QzHExceptions.h"
 #include "editor/QzHexEditor.h"
 #include "editor/WaitCursorScope.h"
 #include "editor/clipboard/ClipboardData.h"
@@ -74,6 +76,11 @@ bool ClipboardController::CutToClipboard()
 
 std::shared_ptr<ClipboardData> ClipboardController::SelectionData() const
 {
+    if (editor_.SelectionLength() > kMaxCopySize) {
+        throw EQzHException("The selection of " + std::to_string(editor_.SelectionLength()) +
+                            " bytes is too large to copy: the limit is " +
+                            std::to_string(kMaxCopySize) + " bytes.");
+    }
     std::vector<uint8_t> bytes(static_cast<size_t>(editor_.SelectionLength()));
     editor_.ReadBytes(bytes.data(), editor_.Selection().Start(), editor_.SelectionLength());
     return std::make_shared<ClipboardData>(std::move(bytes), switches_.asHexText,

@@ -68,7 +68,11 @@ public:
     bool PasteData(platform::DataObject* data, platform::DropEffect& effect);
     // The format that route's insertions read.
     platform::ClipboardFormat FormatSlot(DataRoute route) const;
-    // A data object of the selection's bytes, for the clipboard or a drag.
+    // The most bytes a copy, a cut or a drag takes: their copy and the clipboard's block (twice as
+    // large as hex text) must fit the process's memory beside everything else.
+    static constexpr int32_t kMaxCopySize = 256 * 1024 * 1024;
+    // A data object of the selection's bytes, for the clipboard or a drag. Raises EQzHException,
+    // with nothing copied, for a selection of more than kMaxCopySize bytes.
     std::shared_ptr<ClipboardData> SelectionData() const;
     // When the editor goes: flushes the clipboard (FlushClipboardAtShutDown) or empties it, while
     // it still holds the editor's data.
