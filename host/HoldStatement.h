@@ -6,8 +6,10 @@
 
 namespace host {
 
-// Hold FILE: opens the existing FILE for reading and writing, sharing nothing, and keeps it open
-// until the process ends; prints "Hold FILE -> held". A script error when it cannot be opened.
+// Hold FILE [writing]: opens the existing FILE for reading and writing, sharing nothing (with
+// writing: for writing, sharing read, as a program writing a file others may read) and keeps it
+// open until the process ends; prints "Hold FILE -> held". A script error when it cannot be
+// opened.
 void HoldStatement(PluginModule& plugin, const Args& args);
 
 } // namespace host

@@ -26,7 +26,11 @@ export BITRA_HOST_EXE="$build/bitrahost.exe" BITRA_HOST_TESTS="$here"
 # Outside the test's folder, which several checks expect to hold only what the script wrote; Wine's
 # drive Z: is the Unix root.
 actions=$(mktemp "${TMPDIR:-/tmp}/bitra-$name-actions.XXXXXX")
-trap 'rm -rf "$work" "$actions"' EXIT
+# A setup may mount a small volume inside the folder (a full disk); it goes with the folder.
+unmount_inside() {
+    awk -v work="$work/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount
+}
+trap 'unmount_inside; rm -rf "$work" "$actions"' EXIT
 export BITRA_HOST_ACTION_LOG="Z:$actions"
 [ -f "$dir/$name.setup.sh" ] && bash "$dir/$name.setup.sh"
 flags=()
