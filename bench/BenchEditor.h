@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "PatternedDocument.h"
 #include "editor/QzHexEditorEx.h"
@@ -14,13 +15,11 @@
 class BenchEditor {
 public:
     // size bytes of a repeating pattern.
-    explicit BenchEditor(int32_t size)
+    explicit BenchEditor(int32_t size) : BenchEditor() { LoadPatternedDocument(editor, size); }
+    // The file, loaded as BitraLoad loads it.
+    explicit BenchEditor(const std::string& fileName) : BenchEditor()
     {
-        auto port = std::make_unique<platform::RecordingWindow>(editor);
-        window = port.get();
-        editor.CreateHandle(std::move(port), 0);
-        editor.SetBounds({0, 0, 800, 600});
-        LoadPatternedDocument(editor, size);
+        editor.LoadFromFile(fileName);
     }
 
     void PlaceOnFirstDigit(int32_t offset)
@@ -40,4 +39,13 @@ public:
 
     TQzHexEditorEx editor;
     platform::RecordingWindow* window = nullptr; // owned by the editor
+
+private:
+    BenchEditor()
+    {
+        auto port = std::make_unique<platform::RecordingWindow>(editor);
+        window = port.get();
+        editor.CreateHandle(std::move(port), 0);
+        editor.SetBounds({0, 0, 800, 600});
+    }
 };

@@ -120,4 +120,22 @@ void ResourcesStatement(PluginModule&, const Args& args)
                 static_cast<unsigned long>(user), CommittedPrivateBytes());
 }
 
+void StopwatchStatement(PluginModule&, const Args& args)
+{
+    NeedArgs(args, 1, 1, "Stopwatch LABEL");
+    static LARGE_INTEGER last = [] {
+        LARGE_INTEGER start{};
+        QueryPerformanceCounter(&start);
+        return start;
+    }();
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    const double ms = 1000.0 * static_cast<double>(now.QuadPart - last.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+    std::printf("Stopwatch %s -> %.3f ms\n", args[0].c_str(), ms);
+    std::fflush(stdout);
+    QueryPerformanceCounter(&last);
+}
+
 } // namespace host

@@ -10,4 +10,8 @@ namespace host {
 // objects (windows, menus, icons and cursors) and its committed private memory in bytes.
 void ResourcesStatement(PluginModule& plugin, const Args& args);
 
+// Stopwatch LABEL: prints "Stopwatch LABEL -> N.NNN ms", the time since the previous Stopwatch
+// (the first: since the host started), for benchmark scripts that time the statements between.
+void StopwatchStatement(PluginModule& plugin, const Args& args);
+
 } // namespace host

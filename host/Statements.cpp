@@ -268,6 +268,7 @@ const std::map<std::string, Statement>& StatementTable()
         {"Caret", CaretStatement},
         {"DropFiles", DropFilesStatement},
         {"Resources", ResourcesStatement},
+        {"Stopwatch", StopwatchStatement},
         {"Hold", HoldStatement},
     };
     return table;

@@ -7,8 +7,8 @@ printf '0102' >data.hex
 head -c 1572864 /dev/zero >big.bin
 head -c 3145728 /dev/zero | tr '\0' '0' >big.hex
 # Sparse files: no disk space, no time spent writing them. huge.bin is past every size limit;
-# large.bin and medium.bin are within them, but their buffers do not fit the host's 2 GiB of
-# address space (action_messages.limits).
+# large.bin is within it and opens without being read; the hex text of medium.bin does not fit
+# the host's 2 GiB of address space (action_messages.limits).
 truncate -s 3G huge.bin
 truncate -s 2000000000 large.bin
 truncate -s 1000000000 medium.bin
@@ -20,3 +20,6 @@ chmod 444 other.bin.bak
 # Files whose reading fails part-way.
 ln -s /proc/self/mem damaged.bin
 ln -s /proc/self/mem damaged.hex
+# A volume of 1 MiB (unmounted by check-action-messages.py), too small for a save of large.bin.
+mkdir full
+mount -t tmpfs -o size=1m tmpfs full || { echo "a full disk needs a small volume: mount failed (root?)" >&2; exit 1; }

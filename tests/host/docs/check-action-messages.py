@@ -31,9 +31,13 @@ def run_script(build_dir):
         host = os.path.join(os.path.abspath(build_dir), "bitrahost.exe")
         wine_run = os.path.join(ROOT, "cmake", "wine-run.sh")
         command = 'source "$1"; exec "$2" "$3" --trace script.nbs'
-        result = subprocess.run(
-            ["bash", "-c", command, "run", os.path.join(HERE, NAME + ".limits"), wine_run, host],
-            cwd=work, capture_output=True, text=True, errors="replace")
+        try:
+            result = subprocess.run(
+                ["bash", "-c", command, "run", os.path.join(HERE, NAME + ".limits"), wine_run,
+                 host], cwd=work, capture_output=True, text=True, errors="replace")
+        finally:
+            # The setup's small volume goes before the folder that holds it.
+            subprocess.run(["umount", os.path.join(work, "full")], check=False)
         if result.returncode != 0:
             sys.exit(f"the host ended with {result.returncode}:\n{result.stderr}")
         return result.stdout.replace("\r", "").splitlines()
