@@ -139,7 +139,7 @@ void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurren
     const bool ownFile = fileName == FileName();
     // A held file cannot be renamed into a backup before it is let go, which waits until the
     // new bytes, read from it, are written.
-    const bool heldTarget = ownFile && ReadsFromFile();
+    const bool heldTarget = ownFile && ReadsFromFile() && document_.HeldFile()->Name() == fileName;
     if (heldTarget) {
         CheckWritable();
     } else if (ownFile) {
@@ -155,10 +155,14 @@ void TCustomQzHexEditor::SaveToFile(const std::string& fileName, bool makeCurren
     file.Close();
     if (heldTarget) {
         ReplaceHeldFile(replacement);
-    } else {
-        replacement.Commit();
-        if (makeCurrent) document_.MarkSavedAs(fileName);
+        return;
     }
+    replacement.Commit();
+    if (!makeCurrent) return;
+    // The file held is always the document's own: the saved file, which holds exactly the
+    // bytes, takes the old one's place.
+    if (ReadsFromFile()) document_.ReadFrom(editor::PagedFile::Open(fileName));
+    document_.MarkSavedAs(fileName);
 }
 
 void TCustomQzHexEditor::ReplaceHeldFile(ReplacementFile& replacement)

@@ -118,6 +118,31 @@ TEST_F(LargeFile, SavingOverTheHeldFileReplacesItKeepsABackupAndReadsTheNewFile)
     EXPECT_EQ(EditorBytesAt(editor_, kPaged, 2), Bytes({0xC2, 0x77}));
 }
 
+TEST_F(LargeFile, SavingUnderAnotherNameReadsFromTheNewFileAndLetsTheOldOneGo)
+{
+    WriteSparseFile(file_, kPaged, {{5, {0x05}}});
+    editor_.LoadFromFile(file_);
+    editor_.ChangeByte(0x05, 0x50, 5, 0);
+    const std::string other = dir_.Path("other.bin");
+
+    editor_.SaveToFile(other, true);
+
+    EXPECT_EQ(editor_.FileName(), other);
+    EXPECT_TRUE(editor_.ReadsFromFile());
+    EXPECT_EQ(ReadAt(other, 4, 2), Bytes({0, 0x50}));
+    EXPECT_EQ(ReadAt(file_, 4, 2), Bytes({0, 0x05}));
+#ifdef _WIN32
+    // Only Windows holds a file against writers.
+    EXPECT_TRUE(platform::File::OpenForReadWriteExclusive(file_).IsOpen()) << "the old file is let go";
+    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(other).IsOpen()) << "the new one is held";
+#endif
+    // Saving over the new own file goes through its hold.
+    editor_.ChangeByte(0x50, 0x51, 5, 0);
+    editor_.SaveToFile(other, true);
+    EXPECT_EQ(ReadAt(other, 4, 2), Bytes({0, 0x51}));
+    EXPECT_EQ(ReadAt(other + ".bak", 4, 2), Bytes({0, 0x50}));
+}
+
 TEST_F(LargeFile, ASaveOverTheHeldFileThatFailsLeavesTheFileAndTheDocumentAsTheyWere)
 {
     WriteSparseFile(file_, kPaged, {{1000, {0x42}}});
