@@ -121,8 +121,7 @@ void ByteBuffer::ReadBytes(uint8_t* dest, int32_t offset, int32_t count) const
         std::memcpy(dest, memory_.Memory() + offset, static_cast<size_t>(count));
 }
 
-const uint8_t* ByteBuffer::View(int32_t offset, int32_t count,
-                                std::vector<uint8_t>& scratch) const
+const uint8_t* ByteBuffer::View(int32_t offset, int32_t count, std::vector<uint8_t>& scratch) const
 {
     if (!pieces_) return memory_.Memory() + offset;
     scratch.resize(static_cast<size_t>(count));

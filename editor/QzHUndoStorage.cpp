@@ -135,9 +135,8 @@ std::vector<uint8_t> TQzHUndoStorage::BuildRecord(TQzHUndoKind kind, int32_t off
                                       ? description.substr(0, kMaxGroupDescription)
                                       : std::string_view();
     if (snapshot.pieces) flags |= kUndoPieces;
-    const int64_t keptSize = snapshot.pieces
-                                 ? static_cast<int64_t>(snapshot.pieces->size()) * kPieceSize
-                                 : copyCount;
+    const int64_t keptSize =
+        snapshot.pieces ? static_cast<int64_t>(snapshot.pieces->size()) * kPieceSize : copyCount;
     const int64_t dataSize = kind == ukMultipleModification ? 1 + static_cast<int64_t>(text.size())
                                                             : std::max<int64_t>(1, keptSize);
     const int64_t recordSize =

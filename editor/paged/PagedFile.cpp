@@ -30,8 +30,7 @@ platform::File PagedFile::Hold(const std::string& name, int32_t& size)
     if (!file.IsOpen()) RaiseOpenError(name);
     const int64_t bytes = file.Size();
     if (bytes < 0) RaiseOpenError(name);
-    if (bytes > std::numeric_limits<int32_t>::max())
-        throw EQzHException(FileTooLargeMessage(name));
+    if (bytes > std::numeric_limits<int32_t>::max()) throw EQzHException(FileTooLargeMessage(name));
     size = static_cast<int32_t>(bytes);
     return file;
 }
@@ -46,6 +45,8 @@ std::shared_ptr<PagedFile> PagedFile::Open(const std::string& name)
 void PagedFile::Release()
 {
     file_.Close();
+    // The file may change while it is not held: no page of it may outlive the hold.
+    for (Page& page : pages_) page.index = -1;
 }
 
 void PagedFile::Reacquire()

@@ -29,8 +29,9 @@ public:
     const std::string& Name() const { return name_; }
     int32_t Size() const { return size_; }
 
-    // Copies count bytes from offset; the range lies inside the file. Raises EReadError with the
-    // system's reason when the file cannot deliver them, or when it is released.
+    // Copies count bytes from offset; the range lies inside the file. Raises EStreamError "Cannot
+    // read %s. (%s.)" with the system's reason when the file cannot deliver them, or when it is
+    // released.
     void Read(uint8_t* dest, int64_t offset, int32_t count) const;
 
     // Lets the file go, so that it may be replaced; Reacquire holds it again, raising as Open

@@ -153,7 +153,8 @@ void PieceTable::InsertPieces(const std::vector<Piece>& pieces, int32_t offset)
     for (const Piece& piece : pieces) {
         const int64_t sourceSize =
             piece.source == Piece::Source::File ? file_->Size() : added_.Size();
-        if (piece.length < 0 || piece.start < 0 || piece.start + piece.length > sourceSize)
+        // Compared without a sum, which a start near the type's limit would overflow.
+        if (piece.length < 0 || piece.start < 0 || piece.start > sourceSize - piece.length)
             throw EQzHException("Invalid memory index");
         count += piece.length;
     }
@@ -173,8 +174,7 @@ void PieceTable::Splice(size_t first, size_t last, const std::vector<Piece>& pie
     spans_.reserve(spans_.size() - (last - first) + added.size());
     spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(first),
                  spans_.begin() + static_cast<std::ptrdiff_t>(last));
-    spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(first), added.begin(),
-                  added.end());
+    spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(first), added.begin(), added.end());
     Renumber(first);
     JoinAround(first, first + added.size());
 }

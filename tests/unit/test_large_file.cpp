@@ -133,8 +133,10 @@ TEST_F(LargeFile, SavingUnderAnotherNameReadsFromTheNewFileAndLetsTheOldOneGo)
     EXPECT_EQ(ReadAt(file_, 4, 2), Bytes({0, 0x05}));
 #ifdef _WIN32
     // Only Windows holds a file against writers.
-    EXPECT_TRUE(platform::File::OpenForReadWriteExclusive(file_).IsOpen()) << "the old file is let go";
-    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(other).IsOpen()) << "the new one is held";
+    EXPECT_TRUE(platform::File::OpenForReadWriteExclusive(file_).IsOpen())
+        << "the old file is let go";
+    EXPECT_FALSE(platform::File::OpenForReadWriteExclusive(other).IsOpen())
+        << "the new one is held";
 #endif
     // Saving over the new own file goes through its hold.
     editor_.ChangeByte(0x50, 0x51, 5, 0);
