@@ -92,6 +92,26 @@ bool TCustomQzHexEditor::HasUnsavedChanges() const
 
 void TCustomQzHexEditor::LoadFromFile(const std::string& fileName)
 {
+    // The editor's own hold of the file must not count as another program's, which would make a
+    // reload read-only: it is let go first, and held again when the load fails.
+    const bool reloadsHeldFile = ReadsFromFile() && document_.HeldFile()->Name() == fileName;
+    if (reloadsHeldFile) document_.ReleaseFile();
+    try {
+        LoadFile(fileName);
+    } catch (...) {
+        if (reloadsHeldFile) {
+            try {
+                document_.ReacquireFile();
+            } catch (...) {
+                // The reads then say the file is not held; the load's own error is the one told.
+            }
+        }
+        throw;
+    }
+}
+
+void TCustomQzHexEditor::LoadFile(const std::string& fileName)
+{
     bool readOnly = true;
     const bool accessible = editor::CheckFileAccess(fileName, readOnly);
     document_.SetReadOnly(readOnly);

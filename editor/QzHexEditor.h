@@ -464,6 +464,8 @@ private:
     // Owned by inputChain_.
     editor::KeyCommands* keyCommands_ = nullptr;
 
+    // LoadFromFile once the editor's own hold of the file, if any, is let go.
+    void LoadFile(const std::string& fileName);
     // The document's progress for a transfer of kind, reported as the file name.
     editor::TransferProgress ProgressFor(TQzHProgressKind kind, std::string fileName);
     // LoadFromStream and SaveToStream, their progress reporting fileName.

@@ -92,6 +92,21 @@ TEST_F(LargeFile, AFileOfThePagedSizeIsReadFromTheFileAndASmallerOneIntoMemory)
     }
 }
 
+TEST_F(LargeFile, ReloadingTheHeldFileKeepsItWritable)
+{
+    WriteSparseFile(file_, kPaged, {{9, {0x09}}});
+    editor_.LoadFromFile(file_);
+    editor_.ChangeByte(0x09, 0x90, 9, 0);
+    ASSERT_FALSE(editor_.FileReadOnly());
+
+    editor_.LoadFromFile(file_);
+
+    EXPECT_FALSE(editor_.FileReadOnly()) << "its own hold counted as another program's";
+    EXPECT_TRUE(editor_.ReadsFromFile());
+    EXPECT_FALSE(editor_.Modified());
+    EXPECT_EQ(EditorBytesAt(editor_, 9, 1), Bytes({0x09}));
+}
+
 TEST_F(LargeFile, SavingOverTheHeldFileReplacesItKeepsABackupAndReadsTheNewFile)
 {
     WriteSparseFile(file_, kPaged, {{kPaged - 1, {0x5A}}});
