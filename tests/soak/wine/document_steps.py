@@ -1,14 +1,19 @@
 """Steps of the project's actions on a document and an editor: BitraLoad and BitraSave of files
-of random sizes, BitraConfigure with good and bad settings, BitraGetSettings, BitraRemove and
-BitraCreate, BitraUndo and BitraRedo.
+of random sizes, now and then of a sparse file that the editor reads from the file, BitraConfigure
+with good and bad settings, BitraGetSettings, BitraRemove and BitraCreate, BitraUndo and
+BitraRedo.
 """
 import os
 import re
 
 import settings as appearance
+from editor_model import PAGED_FILE_SIZE
+from search_steps import near_page_boundary
 from session import SoakFailure
 
 SETTING_VARIABLES = ['[S%d]' % i for i in range(1, 10)]
+# The chance that a load is of a sparse file just over PAGED_FILE_SIZE bytes.
+SPARSE_LOADS = 0.1
 
 
 def missing_editor(name):
@@ -50,12 +55,44 @@ def load(s, rng, m):
             raise SoakFailure('BitraLoad of a missing file printed %r' % lines)
         m.own_read_only = True
         return
-    data = rng.randbytes(file_size(rng))
     name = s.new_file('in')
-    s.write(name, data)
-    s.note('%s holds %d bytes' % (name, len(data)))
+    if rng.random() < SPARSE_LOADS:
+        data = write_sparse(s, rng, name)
+    else:
+        data = rng.randbytes(file_size(rng))
+        s.write(name, data)
+        s.note('%s holds %d bytes' % (name, len(data)))
     s.run_expecting([s.action('BitraLoad', m.name, name)], ['BitraLoad -> True'], 'BitraLoad')
     m.loaded(data, name)
+
+
+def write_sparse(s, rng, name):
+    """A sparse file of PAGED_FILE_SIZE bytes and a few more: zeros but for a few runs of random
+    bytes at both ends, across page boundaries of the editor's reads and anywhere. Returns its
+    bytes."""
+    size = PAGED_FILE_SIZE + rng.randrange(4097)
+    data = bytearray(size)
+    runs = []
+    with open(s.path(name), 'wb') as f:
+        f.truncate(size)
+        for i in range(rng.randrange(4, 9)):
+            length = rng.randrange(2, 17)
+            if i % 4 == 0:
+                at = rng.randrange(64)
+            elif i % 4 == 1:
+                at = size - length - rng.randrange(64)
+            elif i % 4 == 2:
+                at = near_page_boundary(rng, size, length)
+            else:
+                at = rng.randrange(size - length + 1)
+            run = rng.randbytes(length)
+            f.seek(at)
+            f.write(run)
+            data[at:at + length] = run
+            runs.append('%d at %d' % (length, at))
+    s.note('%s: a sparse file of %d bytes, random bytes: %s' % (name, size, ', '.join(runs)))
+    s.counts['sparse files loaded'] += 1
+    return data
 
 
 def save(s, m, name):
@@ -71,7 +108,7 @@ def save(s, m, name):
     modified = m.history.modified()
     s.run_expecting([s.action('BitraSave', m.name, name)], ['BitraSave -> True'], 'BitraSave')
     saved = s.read(name)
-    if m.knows_bytes() and saved != bytes(m.data):
+    if m.knows_bytes() and saved != m.data:
         raise SoakFailure('BitraSave wrote %s; the model holds %s' %
                           (describe(saved), describe(m.data)))
     backup = s.read(name + '.bak') if _exists(s, name + '.bak') else None
@@ -87,15 +124,24 @@ def save(s, m, name):
 
 
 def save_and_load(s, rng, m):
-    """A save read back by BitraLoad gives the same bytes."""
+    """A save read back by BitraLoad gives the same bytes; a read-only document when the other
+    editor holds the file open."""
+    other = s.other(m)
     name = m.own_file if rng.random() < 0.3 else s.new_file('save')
+    if other.attached and other.held == name:
+        # The system refuses to replace a file that another holds open, as the other editor
+        # holds its large file: the soak leaves that out.
+        name = s.new_file('save')
     if not save(s, m, name):
         return
     if rng.random() < 0.6:
-        reader = s.other(m) if rng.random() < 0.4 and s.other(m).attached else m
+        reader = other if rng.random() < 0.4 and other.attached else m
+        # The file another editor holds gives a read-only document; the reader's own hold does
+        # not count.
+        read_only = any(e.held == name for e in s.attached() if e is not reader)
         s.run_expecting([s.action('BitraLoad', reader.name, name)], ['BitraLoad -> True'],
                         'BitraLoad of a saved file')
-        reader.loaded(s.read(name), name)
+        reader.loaded(s.read(name), name, read_only)
         s.counts['saves loaded back'] += 1
         save(s, reader, s.new_file('check'))
 
@@ -181,8 +227,7 @@ def refused_without_editor(s, rng, m):
 def describe(data):
     if data is None:
         return 'nothing'
-    data = bytes(data)
-    head = data[:24].hex(' ')
+    head = bytes(data[:24]).hex(' ')
     return '%d bytes: %s%s' % (len(data), head, ' ...' if len(data) > 24 else '')
 
 

@@ -7,6 +7,7 @@ import keys
 import settings as appearance
 from document_steps import check_settings
 from host import quoted
+from search_steps import select_range
 from session import OBJECTS, SoakFailure
 
 HEX_TEXT = '0123456789abcdefABCDEF'
@@ -160,9 +161,18 @@ def wheel(s, rng, m):
     check_settings(s, m)
 
 
-def clipboard_keys(s, rng, m):
-    if rng.random() < 0.6:
+def select_for_copy(s, rng, m, chance):
+    """Ctrl+A, with a chance. A large document selects a range instead, every time: Ctrl+A, or a
+    selection the model does not know, could copy 64 MiB to the clipboard and paste them into the
+    other editor."""
+    if m.large():
+        select_range(s, rng, m)
+    elif rng.random() < chance:
         press(s, m, 'ctrl+a')
+
+
+def clipboard_keys(s, rng, m):
+    select_for_copy(s, rng, m, 0.6)
     if rng.random() < 0.5:
         clipboard_steps.copy(s, m, cut=False)
     else:
@@ -174,8 +184,7 @@ def paste_across(s, rng, m):
     other = s.other(m)
     if not other.attached:
         return clipboard_keys(s, rng, m)
-    if rng.random() < 0.8:
-        press(s, other, 'ctrl+a')
+    select_for_copy(s, rng, other, 0.8)
     clipboard_steps.copy(s, other, cut=rng.random() < 0.2)
     maybe_anchor(s, rng, m, 0.7)
     clipboard_steps.paste(s, rng, m)

@@ -8,6 +8,15 @@ from history import History
 # The selection is not known.
 UNKNOWN = 'unknown'
 HEX_DIGITS = '0123456789abcdefABCDEF'
+# From this size (TCustomQzHexEditor::kPagedFileSize) the editor does not read a file into
+# memory: it reads it through pieces from the file, which it holds open until another document
+# replaces it.
+PAGED_FILE_SIZE = 64 * 1024 * 1024
+# More than any file the soak writes in full: a document that may be larger holds a sparse
+# file's megabytes, and the steps select at most LARGE_SELECTION bytes of it, more than the 1 MiB
+# above which an undo step of a file's bytes keeps pieces.
+LARGE_DATA = 4 * 1024 * 1024
+LARGE_SELECTION = 2 * 1024 * 1024
 
 
 def typed_byte(char):
@@ -26,6 +35,8 @@ class EditorModel:
         self.settings = None
         self.own_file = 'Untitled'
         self.own_read_only = True
+        # The file the editor reads its bytes from and holds open, or None.
+        self.held = None
         self.reset(b'')
 
     def reset(self, data):
@@ -47,17 +58,24 @@ class EditorModel:
         self.settings = settings
         self.own_file = 'Untitled'
         self.own_read_only = True
+        self.held = None
 
     def remove(self):
         self.attached = False
+        self.held = None
 
-    def loaded(self, data, name):
-        """BitraLoad: the caret on the first hex digit, nothing selected, no history."""
+    def loaded(self, data, name, read_only=False):
+        """BitraLoad: the caret on the first hex digit, nothing selected, no history. A file that
+        someone holds open, as an editor holds a large file, gives a read-only document."""
         self.reset(data)
         self.own_file = name
-        self.own_read_only = False
+        self.own_read_only = read_only
+        self.held = name if len(data) >= PAGED_FILE_SIZE else None
 
     def saved(self, name):
+        """BitraSave; an editor that reads a file reads the saved one from then on."""
+        if self.held is not None:
+            self.held = name
         self.base = bytes(self.data) if self.data is not None else None
         self.history.clear()
         self.own_file = name
@@ -94,6 +112,10 @@ class EditorModel:
     def size(self):
         return len(self.data)
 
+    def large(self):
+        """Whether the document may hold more than LARGE_DATA bytes."""
+        return self.size_limit > LARGE_DATA
+
     def bytes_per_row(self):
         return int(self.settings[0]) if self.settings else None
 
@@ -103,32 +125,32 @@ class EditorModel:
         """A byte changed in place; no step when it keeps its value."""
         if self.data[offset] == value:
             return
-        self.history.record(self.data, 1)
+        self.history.record(offset, self.data[offset:offset + 1], bytes([value]))
         self.data[offset] = value
 
     def insert_bytes(self, offset, payload):
-        self.history.record(self.data, 0)
+        self.history.record(offset, b'', payload)
         self.data[offset:offset] = payload
         # The most the data may have held since its base, for the history's bound.
         self.size_limit = max(self.size_limit, len(self.data))
 
     def replace(self, start, end, payload):
         """Bytes start..end (inclusive) replaced by payload."""
-        self.history.record(self.data, end - start + 1)
+        self.history.record(start, self.data[start:end + 1], payload)
         self.data[start:end + 1] = payload
         self.size_limit = max(self.size_limit, len(self.data))
 
     def remove_range(self, start, end):
-        self.history.record(self.data, end - start + 1)
+        self.history.record(start, self.data[start:end + 1], b'')
         del self.data[start:end + 1]
 
     def undo(self):
-        self.data = _mutable(self.history.undo(self.data))
+        self.data = self.history.undo(self.data)
         self.forget_caret()
         self.insert = None
 
     def redo(self):
-        self.data = _mutable(self.history.redo(self.data))
+        self.data = self.history.redo(self.data)
         self.forget_caret()
         self.insert = None
 
@@ -298,7 +320,3 @@ class EditorModel:
         if not self.insert and size > 0 and self.caret[0] >= size:
             self.caret = (size - 1, self.caret[1], 0)
             self.selection = None
-
-
-def _mutable(data):
-    return bytearray(data) if data is not None else None
